@@ -1,0 +1,61 @@
+#include "HostState.h"
+
+namespace Common
+{
+namespace
+{
+
+/// Unsigned, so that a time at the end of the range wraps around.
+int64_t Shift(int64_t tTime, int64_t nSeconds)
+{
+    return static_cast<int64_t>(static_cast<uint64_t>(tTime) + static_cast<uint64_t>(nSeconds));
+}
+
+bool IsDstAtUtc(const Dorvik::MultiTimeZoneInfo& struZone, int64_t tUtc)
+{
+    return struZone.iDst != 0 && struZone.tDstBeginUtc <= tUtc && tUtc < struZone.tDstEndUtc;
+}
+
+int64_t Offset(const Dorvik::MultiTimeZoneInfo& struZone, bool bDst)
+{
+    return int64_t{struZone.iOffsetSeconds} + (bDst ? struZone.iDstSeconds : 0);
+}
+
+} // namespace
+
+void GetDevInfo(Dorvik::IGroupManager* pGroupManager, const std::string& strId, Dorvik::Device_Info& struDevice,
+                int32_t iSdkHandle)
+{
+    if (const auto pTree = pGroupManager != nullptr ? pGroupManager->GetDeviceTree(iSdkHandle) : nullptr)
+    {
+        pTree->GetDeviceInfo(strId, struDevice);
+    }
+}
+
+int64_t TimelineToUtcTime(int64_t tTimeline, const Dorvik::Device_Info& struDevice)
+{
+    return Shift(tTimeline, -Offset(struDevice.struTimeZone, TimePeriodContains(struDevice.struTimeZone, tTimeline)));
+}
+
+int64_t UtcTimeToTimeline(int64_t tUtc, const Dorvik::Device_Info& struDevice)
+{
+    return Shift(tUtc, Offset(struDevice.struTimeZone, IsDstAtUtc(struDevice.struTimeZone, tUtc)));
+}
+
+int32_t TimeLineIsDst(int64_t tTimeline)
+{
+    return TimePeriodContains(StandIn::CHost::Current().GetState().struZone.Get(), tTimeline) ? 1 : 0;
+}
+
+// The hour that a timeline has twice in autumn counts as daylight-saving time.
+bool TimePeriodContains(const Dorvik::MultiTimeZoneInfo& struZone, int64_t tTimeline)
+{
+    return IsDstAtUtc(struZone, Shift(tTimeline, -Offset(struZone, true)));
+}
+
+CGlobalDataCenter* CGlobalDataCenter::GetInstance()
+{
+    return &StandIn::CHost::Current().GetState();
+}
+
+} // namespace Common
