@@ -1,0 +1,42 @@
+#pragma once
+
+// Kelvane, the recorded-video plugin. A host starts here.
+//
+// Loading
+//   Load the library and call its one export, Vesk_Plugin_GetInstance. Lend the plugin the managers "GroupManager",
+//   "Talmer" and "UserManager" with AddResourceManager, then take its own with GetResourceManager: that is an
+//   IPlaybackManagerEx, which creates the feature objects.
+//
+// Threads
+//   Call the export, the plugin object and the resource manager from one thread at a time. The operations of a
+//   feature object do not wait for posted work: platform work runs on the host's platform-call pool, and its outcome
+//   comes later as a notification. No operation throws, except when memory runs out.
+//
+// Notifications
+//   Observers are called on the host's user-interface loop, the newest first. From inside Notify an observer may
+//   call the object and may destroy it, but must not register or unregister observers of that same object.
+//   Once a destroy has returned, no observer of that object is called again; a destroy on another thread waits for
+//   a Notify that is running.
+//
+// Lifetime
+//   Destroy every feature object through the manager, then delete the plugin object. Work that was already running
+//   ends on its own: keep the lent managers alive and the library loaded until the pool and the loop hold no more of
+//   its tasks and the platform has stopped calling back.
+//
+// Compatibility
+//   Hosts call operations by position and read records by field order, so neither ever changes. The interfaces pass
+//   C++ library types: build the plugin with the host's compiler and headers.
+
+#include <Kelvane/IPlaybackManager.h>
+#include <VeskPluginAPI/IPluginAPI.h>
+
+namespace Kelvane
+{
+
+constexpr char PluginEntryName[] = "Vesk_Plugin_GetInstance";
+
+/// The export. Gives the plugin object, an `IClientLogicalPluginAPI`, and registers it with the host. Every call gives
+/// the same object until the host deletes it; the call after that makes a new one.
+using PluginEntry = VeskPluginAPI::IPluginAPI* (*)();
+
+} // namespace Kelvane

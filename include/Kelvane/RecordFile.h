@@ -1,0 +1,129 @@
+#pragma once
+
+// What searches find and what playbacks, downloads and snapshots take. These are plain values without a lock.
+// Every time is in seconds on the timeline of the channel's device, and a range includes both its ends.
+
+#include <Kelvane/ResultCode.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace Kelvane
+{
+
+/// Where a recording is kept.
+namespace RecordSource
+{
+constexpr int32_t Automatic = 1; ///< Searches only: the host's settings choose, and the other source is the fallback.
+constexpr int32_t Device = 2;
+constexpr int32_t Center = 3; ///< The platform's central storage.
+constexpr int32_t Cloud = 6;
+constexpr int32_t CloudEx = 9; ///< The second kind of cloud storage.
+
+constexpr bool IsCloud(int32_t iRecordSource)
+{
+    return iRecordSource == Cloud || iRecordSource == CloudEx;
+}
+} // namespace RecordSource
+
+namespace StreamType
+{
+constexpr int32_t Any = 0;
+constexpr int32_t Main = 1;
+constexpr int32_t Sub = 2;
+constexpr int32_t Third = 3;
+} // namespace StreamType
+
+/// In place of a begin or end: the range is open there.
+constexpr int64_t OpenTime = -1;
+
+/// One record file or segment. The numbered fields are the platform's and are carried unchanged.
+struct RecordFileInfo
+{
+    int32_t iRecordSource = RecordSource::Automatic;
+    int32_t iRecordType = 0;
+    int64_t tBeginTime = 0;
+    int64_t tEndTime = 0;
+    std::string strText1;
+    int64_t nNumber1 = 0;
+    int32_t iStreamType = StreamType::Any;
+    int64_t nNumber2 = 0;
+    std::string strFileName;
+    std::string strText2;
+    int32_t iFileKey = 0;     ///< With `strFileName`, tells whether two segments belong to one file.
+    std::string strChannelId; ///< The channel that was searched.
+    std::string strSecondKey; ///< The second key of the search.
+    uint8_t bSkip = 0;        ///< 1: playbacks and downloads pass over this file.
+    uint8_t bFlag1 = 0;
+    std::string strText3; ///< Alarm records: the id of the device whose zone converted the times.
+    uint8_t bFlag2 = 0;
+    uint8_t bFlag3 = 0;
+    int64_t nNumber3 = 0;
+    int32_t iNumber4 = 0;
+};
+
+/// What a search found for one channel.
+struct ChannelRecordFiles
+{
+    std::string strChannelId;
+    std::string strSecondKey;
+    int32_t iResult = ResultCode::NotQueried;    ///< `Ok`, `NoRecord` or an error code once answered.
+    std::vector<RecordFileInfo> vecVeskRecFiles; ///< A search stores them sorted by `tBeginTime`.
+    int64_t nValue1 = 0;
+    int64_t tLatestEndTime = 0; ///< The largest `tEndTime` of the files; 0 without files.
+    int64_t tBeginTime = 0;     ///< The range that was searched.
+    int64_t tEndTime = 0;
+    int64_t nQueryValue = 0; ///< A value of the search, handed back with its answer.
+
+    void Clear() { *this = ChannelRecordFiles(); }
+};
+
+/// What a search found for all its channels.
+struct RecordFileSet
+{
+    int32_t iSetCount = 0;  ///< The channel sets filed so far. Appending and cropping do not change it.
+    int64_t tBeginTime = 0; ///< The range that was searched.
+    int64_t tEndTime = 0;
+    int32_t iRecordSource = RecordSource::Automatic; ///< The source asked for; after an answer, the one that answered.
+    int32_t iQueryValue = 0;
+    int32_t iStreamType = StreamType::Any;
+    std::vector<ChannelRecordFiles> vecAllRecordFiles;
+    uint8_t bQueryFlag = 0;
+    int32_t iAppend = -1; ///< Index of the channel set that was appended last; -1 for none.
+    uint8_t bFlag2 = 0;
+    int32_t iValue2 = -1;
+
+    /// Back to a new set, except for `iQueryValue`.
+    void Clear()
+    {
+        const int32_t iKeptValue = iQueryValue;
+        *this = RecordFileSet();
+        iQueryValue = iKeptValue;
+    }
+};
+
+/// The record file or range that is played or downloaded.
+struct PlaybackFileParam
+{
+    int32_t iRecordSource = 0;
+    int32_t iRecordType = 0;
+    int32_t iReserved = 0;
+    int32_t iValue1 = -1;
+    int32_t iFileIndex = 0; ///< The file's index in `ChannelRecordFiles::vecVeskRecFiles`.
+    int32_t iSetIndex = 0;  ///< The channel set's index in `RecordFileSet::vecAllRecordFiles`.
+    uint8_t bFlag = 0;
+    std::string strFileName;
+    int64_t nFileKey = 0;
+    int64_t tBeginTime = 0;
+    int64_t tEndTime = 0;
+    int64_t tPlayTime = 0; ///< Where to begin; 0 is at `tBeginTime`.
+    std::string strText1;
+    std::string strText2;
+    std::string strText3;
+    int32_t iStreamType = StreamType::Main;
+    std::string strSecurityKeyId; ///< Cloud files: the id of the key of an encrypted file.
+    std::string strText5;
+};
+
+} // namespace Kelvane

@@ -1,0 +1,96 @@
+#include "PlaybackManager.h"
+
+#include <Common/Utility.h>
+
+namespace Kelvane
+{
+namespace
+{
+
+template <class TDelegate, class... TArgs>
+TDelegate* Create(TArgs... args)
+{
+    return new TDelegate(Common::GetUniqueNum(), args...);
+}
+
+template <class TDelegate, class TInterface>
+void Destroy(TInterface* pObject)
+{
+    if (pObject != nullptr)
+    {
+        static_cast<TDelegate*>(pObject)->UnInit();
+        delete pObject;
+    }
+}
+
+} // namespace
+
+CPlaybackManager::CPlaybackManager(const ResourceManagerList* pResourceManagers)
+    : m_pResourceManagers(pResourceManagers)
+{
+}
+
+IRecordData* CPlaybackManager::CreateRecordData(uint32_t)
+{
+    return nullptr;
+}
+
+void CPlaybackManager::DestroyRecordData(IRecordData*)
+{
+}
+
+IPlayback* CPlaybackManager::CreatePlayback(uint32_t)
+{
+    return nullptr;
+}
+
+void CPlaybackManager::DestroyPlayback(IPlayback*)
+{
+}
+
+IDownloadManager* CPlaybackManager::CreateDownloadManager(uint32_t)
+{
+    return nullptr;
+}
+
+void CPlaybackManager::DestroyDownloadManager(IDownloadManager*)
+{
+}
+
+IRecordTag* CPlaybackManager::CreateRecordTag(uint32_t)
+{
+    return nullptr;
+}
+
+void CPlaybackManager::DestroyRecordTag(IRecordTag*)
+{
+}
+
+IRecordLock* CPlaybackManager::CreateRecordLock(uint32_t)
+{
+    return nullptr;
+}
+
+void CPlaybackManager::DestroyRecordLock(IRecordLock*)
+{
+}
+
+IRecordSnapshot* CPlaybackManager::CreateRecordSnapshot(uint32_t)
+{
+    return nullptr;
+}
+
+void CPlaybackManager::DestroyRecordSnapshot(IRecordSnapshot*)
+{
+}
+
+IRecordAbstract* CPlaybackManager::CreateRecordAbstract()
+{
+    return nullptr;
+}
+
+void CPlaybackManager::DestroyRecordAbstract(IRecordAbstract*)
+{
+}
+
+} // namespace Kelvane
