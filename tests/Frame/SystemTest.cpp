@@ -1,0 +1,66 @@
+#include "Support/PluginTest.h"
+#include "Support/TempFolder.h"
+
+#include "Frame/System.h"
+
+#include <boost/filesystem/operations.hpp>
+#include <boost/locale/encoding_utf.hpp>
+
+namespace Kelvane::Testing
+{
+namespace
+{
+
+// No single code page holds all of these, and the last takes two UTF-16 units.
+constexpr char ForeignName[] = "Tür 门 🎥";
+
+class SystemTest : public testing::Test
+{
+protected:
+    std::u16string WidePath(const std::string& strName) const
+    {
+        return boost::locale::conv::utf_to_utf<char16_t>(folder.Path(strName));
+    }
+
+    const CTempFolder folder;
+    const std::string strForeign = ForeignName;
+};
+
+TEST_F(SystemTest, DirectoryIsMadeOnceAndOnlyInsideAnExistingOne)
+{
+    EXPECT_FALSE(MakeDirectory(WidePath("a/b")));
+    EXPECT_FALSE(PathExists(WidePath("a")));
+    EXPECT_TRUE(MakeDirectory(WidePath("a")));
+    EXPECT_TRUE(PathExists(WidePath("a")));
+    EXPECT_FALSE(MakeDirectory(WidePath("a")));
+    EXPECT_FALSE(PathExists(u""));
+    EXPECT_FALSE(MakeDirectory(u""));
+}
+
+TEST_F(SystemTest, NameOutsideAsciiIsTheSameByEveryRoute)
+{
+    const std::string strFile = strForeign + "/" + strForeign + ".jpg";
+    ASSERT_TRUE(MakeDirectory(WidePath(strForeign)));
+    folder.Write(strFile, "12345");
+    EXPECT_THAT(folder.Files(), ElementsAre(strFile));
+    EXPECT_TRUE(PathExists(WidePath(strFile)));
+    EXPECT_EQ(boost::filesystem::file_size(NativePath(folder.Path(strFile))), 5U);
+}
+
+TEST_F(SystemTest, InvalidSequencesInAPathAreSkipped)
+{
+    EXPECT_EQ(NativePath("x\xFFy\xE9\x97"), boost::filesystem::path("xy"));
+}
+
+TEST_F(SystemTest, LibraryLoadsFromAPathOutsideAscii)
+{
+    const std::string strPath = folder.Path(strForeign + ".plugin");
+    EXPECT_THROW(StandIn::CPluginLibrary{strPath}, std::runtime_error);
+    std::filesystem::copy_file(std::filesystem::u8path(LibraryPath()), std::filesystem::u8path(strPath));
+    const StandIn::CPluginLibrary library(strPath);
+    EXPECT_NE(library.Find<PluginEntry>(PluginEntryName), nullptr);
+    EXPECT_EQ(library.Find<PluginEntry>("Missing"), nullptr);
+}
+
+} // namespace
+} // namespace Kelvane::Testing
