@@ -1,5 +1,7 @@
 #include "PlaybackManager.h"
 
+#include "Playback/PlaybackDelegate.h"
+
 #include <Common/Utility.h>
 
 namespace Kelvane
@@ -39,13 +41,14 @@ void CPlaybackManager::DestroyRecordData(IRecordData*)
 {
 }
 
-IPlayback* CPlaybackManager::CreatePlayback(uint32_t)
+IPlayback* CPlaybackManager::CreatePlayback(uint32_t iSdkHandle)
 {
-    return nullptr;
+    return Create<CPlaybackDelegate>(m_pResourceManagers, &m_timerMgr, iSdkHandle);
 }
 
-void CPlaybackManager::DestroyPlayback(IPlayback*)
+void CPlaybackManager::DestroyPlayback(IPlayback* pPlayback)
 {
+    Destroy<CPlaybackDelegate>(pPlayback);
 }
 
 IDownloadManager* CPlaybackManager::CreateDownloadManager(uint32_t)
