@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <set>
+
+namespace StandIn
+{
+
+/// The synchronised groups, a service of `CPlatform`. It knows their members, but does not steer their streams.
+/// Any thread may use it. The int results are platform results.
+class CPlayGroups
+{
+public:
+    int64_t Open();
+    int32_t Close(int64_t nGroup);
+    /// A playback is in one group at most.
+    int32_t Join(int64_t nGroup, int32_t iMediaSessionId);
+    /// Group 0 stands for any.
+    int32_t Leave(int64_t nGroup, int32_t iMediaSessionId);
+
+    bool IsOpen(int64_t nGroup) const;
+    /// 0 when the playback is in none.
+    int64_t GroupOf(int32_t iMediaSessionId) const;
+
+private:
+    mutable std::mutex m_mutex;
+    // Guarded by m_mutex.
+    int64_t m_nLastGroup = int64_t{1} << 32; ///< Handles are wider than 32 bits, as addresses are.
+    std::set<int64_t> m_setOpen;
+    std::map<int32_t, int64_t> m_mapMembers;
+};
+
+} // namespace StandIn
