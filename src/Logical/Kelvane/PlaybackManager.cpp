@@ -2,6 +2,9 @@
 
 #include "Playback/PlaybackDelegate.h"
 
+#include "RecordLock/RecordLockDelegate.h"
+#include "RecordTag/RecordTagDelegate.h"
+
 #include <Common/Utility.h>
 
 namespace Kelvane
@@ -60,22 +63,24 @@ void CPlaybackManager::DestroyDownloadManager(IDownloadManager*)
 {
 }
 
-IRecordTag* CPlaybackManager::CreateRecordTag(uint32_t)
+IRecordTag* CPlaybackManager::CreateRecordTag(uint32_t iSdkHandle)
 {
-    return nullptr;
+    return Create<CRecordTagDelegate>(m_pResourceManagers, iSdkHandle);
 }
 
-void CPlaybackManager::DestroyRecordTag(IRecordTag*)
+void CPlaybackManager::DestroyRecordTag(IRecordTag* pRecordTag)
 {
+    Destroy<CRecordTagDelegate>(pRecordTag);
 }
 
-IRecordLock* CPlaybackManager::CreateRecordLock(uint32_t)
+IRecordLock* CPlaybackManager::CreateRecordLock(uint32_t iSdkHandle)
 {
-    return nullptr;
+    return Create<CRecordLockDelegate>(m_pResourceManagers, iSdkHandle);
 }
 
-void CPlaybackManager::DestroyRecordLock(IRecordLock*)
+void CPlaybackManager::DestroyRecordLock(IRecordLock* pRecordLock)
 {
+    Destroy<CRecordLockDelegate>(pRecordLock);
 }
 
 IRecordSnapshot* CPlaybackManager::CreateRecordSnapshot(uint32_t)
