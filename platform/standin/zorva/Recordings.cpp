@@ -26,6 +26,14 @@ bool CRecordings::Remove(const std::string& strChannelId, const std::string& str
     return bFound;
 }
 
+bool CRecordings::HasFile(const std::string& strChannelId, const std::string& strFileName) const
+{
+    bool bFound = false;
+    Visit(strChannelId, INT64_MIN, INT64_MAX,
+          [&](const Recording& struRecording) { bFound |= struRecording.strFileName == strFileName; });
+    return bFound;
+}
+
 void CRecordings::Visit(const std::string& strChannelId, int64_t tBeginTime, int64_t tEndTime,
                         const Visitor& visitor) const
 {

@@ -35,6 +35,7 @@ public:
     void Add(Recording struRecording);
     /// Removes the channel's recordings of that file name, and says whether there were any.
     bool Remove(const std::string& strChannelId, const std::string& strFileName);
+    bool HasFile(const std::string& strChannelId, const std::string& strFileName) const;
 
     /// Visits the channel's recordings that share a second with the range, by begin. The store is locked meanwhile.
     void Visit(const std::string& strChannelId, int64_t tBeginTime, int64_t tEndTime, const Visitor& visitor) const;
