@@ -1,0 +1,97 @@
+#pragma once
+
+#include <Kelvane/DownloadRecords.h>
+
+#include <cstdint>
+#include <string>
+
+namespace Kelvane
+{
+
+/// What a download notification reports. Only the platform knows what the numbered states mean. None of them ends a
+/// download: it counts as running until it has finished or is stopped.
+namespace DownloadState
+{
+constexpr int32_t Progress = 0; ///< Also sent, with nothing done, whenever a record file is complete.
+constexpr int32_t File = 1;     ///< Brings `strFilePath` and `iStateValue`.
+constexpr int32_t State2 = 2;   ///< States 2 to 12 are the platform's status codes 130 to 140.
+constexpr int32_t State13 = 13; ///< Status code 80.
+constexpr int32_t State14 = 14; ///< Status code 168.
+constexpr int32_t State15 = 15; ///< Status codes 380 and 381.
+} // namespace DownloadState
+
+/// What a progress notification has in place of a percentage.
+namespace DownloadPercent
+{
+constexpr int32_t Finished = -1;
+constexpr int32_t Unknown = -2; ///< The platform does not know the total.
+} // namespace DownloadPercent
+
+/// The result of a start that started nothing.
+constexpr int32_t NoDownload = 0;
+
+class IDownloadManagerObserver
+{
+public:
+    struct Param
+    {
+        int32_t iState = DownloadState::Progress;
+        int32_t iStatusValue = 0; ///< The platform's; -1 with `Progress` when the download has finished.
+        std::string strText;      ///< The platform's.
+        int32_t iSequence = 0;
+        int32_t iPercent = 0;         ///< `Progress` only: the percentage, or a `DownloadPercent`.
+        int64_t iDownloadedBytes = 0; ///< `Progress` only.
+        std::string strFilePath;      ///< `Progress` and `File` only.
+        int64_t iStateValue = 0;      ///< `File` only.
+        int64_t iReserved1 = 0;
+        int64_t iReserved2 = 0;
+        int32_t iReserved3 = 0;
+        int32_t iSdkHandle = 0;
+    };
+
+    virtual void Notify(const Param& struParam) = 0;
+
+protected:
+    ~IDownloadManagerObserver() = default;
+};
+
+/// Copies recordings to local files. Unlike the other features, it calls the platform on the caller's thread.
+///
+/// A start gives the download's sequence, which is above 0; `NoDownload` when nothing was started; or
+/// `ResultCode::Refused` for a null argument. It keeps none of its pointers. Notifications with that sequence follow
+/// as the platform reports. Destroying the manager stops the downloads that still run.
+class IDownloadManager
+{
+public:
+    virtual ~IDownloadManager() = default;
+    virtual int32_t GetObjectId() = 0;
+
+    /// From the device, or from central storage, where the files that meet the range are fetched one after the other.
+    /// Any other source starts nothing, and neither does a list without such a file.
+    virtual int32_t StartDownloadParamByTime(const std::string& strChannelId, DownloadTimeParam* pTime,
+                                             DownloadRecordParam* pDownload) = 0;
+    /// One file from any storage; a cloud file from its `tPlayTime` on. Refused when a host manager is missing.
+    virtual int32_t StartDownloadParamByFile(const std::string& strChannelId, PlaybackFileParam* pFile,
+                                             DownloadRecordParam* pDownload) = 0;
+
+    // These three give the platform's result. A stop forgets the download even when the platform refuses.
+    virtual int32_t StopDownload(int32_t iSequence) = 0;
+    virtual int32_t PauseDownload(int32_t iSequence) = 0;
+    virtual int32_t ResumeDownload(int32_t iSequence) = 0;
+
+    /// Whether any download was started and has neither finished nor been stopped.
+    virtual bool IsDownloading() = 0;
+    /// Asks the platform for the progress of each such download. One that gets no answer is left out.
+    virtual DownloadTaskMap GetDownloadInfos() = 0;
+
+    // These three do nothing, and give an empty map and 0.
+    virtual DownloadTaskMap GetBlankDownloadInfos() = 0;
+    virtual int32_t SetReserved() = 0;
+    virtual void DoReserved() = 0;
+
+    /// The observer stays the caller's. False for null.
+    virtual bool RegisterObserver(IDownloadManagerObserver* pObserver) = 0;
+    virtual bool UnRegisterObserver(IDownloadManagerObserver* pObserver) = 0;
+};
+
+} // namespace Kelvane

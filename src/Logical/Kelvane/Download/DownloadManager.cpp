@@ -1,0 +1,275 @@
+#include "Download/DownloadManager.h"
+
+#include "Download/DownloadReports.h"
+#include "Download/DownloadRequests.h"
+#include "Download/DownloadTicket.h"
+#include "Download/FileWalk.h"
+#include "Frame/AnswerBuffer.h"
+#include "Frame/StreamTimeout.h"
+#include "Frame/Text.h"
+
+#include <utility>
+
+namespace Kelvane
+{
+
+CDownloadManager::CDownloadManager(int32_t iObjectHandle, int32_t iSdkHandle)
+    : CFeatureObject(iObjectHandle), m_iSdkHandle(iSdkHandle)
+{
+}
+
+int32_t CDownloadManager::Init(const ResourceManagerList* pResourceManagers, const norv::NTimerMgr* pTimerMgr)
+{
+    if (pResourceManagers == nullptr || pTimerMgr == nullptr)
+    {
+        return ResultCode::Refused;
+    }
+    m_pLocalConfig = FindLocalConfig(*pResourceManagers);
+    if (m_pLocalConfig == nullptr)
+    {
+        return ResultCode::Refused;
+    }
+    m_pUserManager.Set(FindUserManager(*pResourceManagers));
+    if (m_pUserManager.Get() == nullptr)
+    {
+        return ResultCode::Refused;
+    }
+    m_pGroupManager.Set(FindGroupManager(*pResourceManagers));
+    if (m_pGroupManager.Get() == nullptr)
+    {
+        return ResultCode::Refused;
+    }
+
+    if (Talmer::IFileStorageConfig* pConfig = FindFileStorageConfig(m_pLocalConfig))
+    {
+        pConfig->AddObserver(this);
+        ReadFileStorageValue();
+    }
+    SetMaxDownloadTaskNum();
+    return ResultCode::Ok;
+}
+
+int32_t CDownloadManager::UnInit()
+{
+    m_pGroupManager.Set(nullptr);
+    m_pUserManager.Set(nullptr);
+    if (Talmer::IFileStorageConfig* pConfig = FindFileStorageConfig(m_pLocalConfig))
+    {
+        pConfig->RemoveObserver(this);
+    }
+    for (const auto& [iSequence, struTask] : CopyTasks())
+    {
+        StopDownload(iSequence);
+    }
+    return ResultCode::Ok;
+}
+
+void CDownloadManager::SetMaxDownloadTaskNum()
+{
+    // The user module is asked, but every user has the same limit.
+    m_pUserManager.Get()->GetUserInfo(m_iSdkHandle);
+}
+
+void CDownloadManager::UpdateLocalStorageConfig(const int32_t* pChangedItem)
+{
+    if (pChangedItem != nullptr && *pChangedItem == Talmer::FileStorageConfigItem::FileStorageValue)
+    {
+        ReadFileStorageValue();
+    }
+}
+
+void CDownloadManager::ReadFileStorageValue()
+{
+    if (const auto struConfig = ReadFileStorageConfig(m_pLocalConfig))
+    {
+        m_iFileStorageValue = struConfig->iFileStorageValue;
+    }
+}
+
+Dorvik::Device_Info CDownloadManager::FetchChannelDevice(const std::string& strChannelId) const
+{
+    return FetchDevice(m_pGroupManager.Get(), strChannelId, m_iSdkHandle);
+}
+
+template <class TRecord>
+int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int32_t*), TRecord& struRecord,
+                                KeptDownload struDownload)
+{
+    const uint32_t iStart = m_iStartNumber.Next();
+    struRecord.struHead.pfnStatus = &OnDownloadStatus;
+    struRecord.struHead.pUser = DownloadTicket{UserPointer(), iStart}.Pack();
+    {
+        const norv::NMutexGuard lock(m_mutexDownloadTask);
+        m_table.BeginStart(iStart, std::move(struDownload));
+    }
+
+    // The sequence alone tells whether the download runs.
+    int32_t iSequence = NoDownload;
+    pfnStart(m_iSdkHandle, &struRecord, &iSequence);
+    ZORVA_SetDownloadMaxTaskNum(m_iSdkHandle, m_iMaxDownloadTaskNum);
+
+    const norv::NMutexGuard lock(m_mutexDownloadTask);
+    m_table.EndStart(iStart, iSequence);
+    return iSequence;
+}
+
+int32_t CDownloadManager::StartDownloadParamByTime(const std::string& strChannelId, const DownloadTimeParam* pTime,
+                                                   DownloadRecordParam* pDownload)
+{
+    if (pTime == nullptr || pDownload == nullptr)
+    {
+        return ResultCode::Refused;
+    }
+    pDownload->strChannelId = strChannelId;
+    switch (pTime->iRecordSource)
+    {
+    case RecordSource::Device:
+        return StartFromDevice(KELVANE_HERE, *pTime, *pDownload);
+    case RecordSource::Center:
+        return StartFromCenter(*pTime, *pDownload);
+    default:
+        return NoDownload;
+    }
+}
+
+int32_t CDownloadManager::StartFromDevice(const LogSite& struCaller, const DownloadTimeParam& struTime,
+                                          const DownloadRecordParam& struDownload)
+{
+    const Dorvik::Device_Info struDevice = FetchChannelDevice(struDownload.strChannelId);
+    DownloadByTimeStartRecord struRecord = MakeStartRecord(struTime, struDevice, struDownload, m_iFileStorageValue);
+    ApplyStreamTimeout(struCaller, struTime.iRecordSource, struDevice, struRecord.iStreamTimeout);
+    return Start(&ZORVA_StartDownloadRecordByTime, struRecord, {MakeTask(struTime, struDownload)});
+}
+
+int32_t CDownloadManager::StartFromCenter(const DownloadTimeParam& struTime, const DownloadRecordParam& struDownload)
+{
+    const auto struFile = FirstDownloadFile(struTime.vecRecordFiles, struTime.tBeginTime, struTime.tEndTime);
+    if (!struFile)
+    {
+        return NoDownload;
+    }
+    const DownloadFileFields struFields = MakeFileFields(*struFile, FetchChannelDevice(struDownload.strChannelId));
+    DownloadByFileStartRecord struRecord = MakeStartRecord(struFields, struDownload, m_iFileStorageValue);
+    return Start(&ZORVA_StartDownloadRecordByFile, struRecord,
+                 {MakeTask(struTime, struDownload), struTime.vecRecordFiles, struFile->iFileIndex});
+}
+
+int32_t CDownloadManager::StartDownloadParamByFile(const std::string& strChannelId, const PlaybackFileParam* pFile,
+                                                   DownloadRecordParam* pDownload)
+{
+    if (pFile == nullptr || pDownload == nullptr || m_pGroupManager.Get() == nullptr)
+    {
+        return ResultCode::Refused;
+    }
+    pDownload->strChannelId = strChannelId;
+
+    const Dorvik::Device_Info struDevice = FetchChannelDevice(strChannelId);
+    const DownloadFileFields struFields =
+        RecordSource::IsCloud(pFile->iRecordSource) ? MakeCloudFileFields(*pFile) : MakeFileFields(*pFile, struDevice);
+    DownloadByFileStartRecord struRecord = MakeStartRecord(struFields, *pDownload, m_iFileStorageValue);
+    CopyText(struRecord.szParamText1, pDownload->strParamText1);
+    CopyText(struRecord.szParamText2, pDownload->strParamText2);
+    ApplyStreamTimeout(KELVANE_HERE, pFile->iRecordSource, struDevice, struRecord.iStreamTimeout);
+    return Start(&ZORVA_StartDownloadRecordByFile, struRecord, {MakeTask(*pFile, *pDownload)});
+}
+
+int32_t CDownloadManager::StopDownload(int32_t iSequence)
+{
+    const int32_t iResult = ZORVA_StopDownloadRecord(m_iSdkHandle, iSequence);
+    const norv::NMutexGuard lock(m_mutexDownloadTask);
+    m_table.Stop(iSequence);
+    return iResult;
+}
+
+int32_t CDownloadManager::PauseDownload(int32_t iSequence)
+{
+    return ZORVA_PauseDownloadRecord(m_iSdkHandle, iSequence);
+}
+
+int32_t CDownloadManager::ResumeDownload(int32_t iSequence)
+{
+    return ZORVA_ResumeDownloadRecord(m_iSdkHandle, iSequence);
+}
+
+bool CDownloadManager::IsDownloading()
+{
+    const norv::NMutexGuard lock(m_mutexDownloadTask);
+    return !m_table.Tasks().empty();
+}
+
+DownloadTaskMap CDownloadManager::CopyTasks()
+{
+    const norv::NMutexGuard lock(m_mutexDownloadTask);
+    return m_table.Tasks();
+}
+
+DownloadTaskMap CDownloadManager::GetDownloadInfos()
+{
+    DownloadTaskMap mapInfos;
+    for (const auto& [iSequence, struKept] : CopyTasks())
+    {
+        if (std::optional<DownloadTask> struInfo = QueryProgress(struKept))
+        {
+            mapInfos.emplace(iSequence, std::move(*struInfo));
+        }
+    }
+    return mapInfos;
+}
+
+std::optional<DownloadTask> CDownloadManager::QueryProgress(const DownloadTask& struKept) const
+{
+    const auto pAnswer = AllocateAnswer<DownloadProgressAnswer>();
+    if (!pAnswer)
+    {
+        return std::nullopt;
+    }
+    const int32_t iResult =
+        ZORVA_GetDownloadRecordInfo(m_iSdkHandle, struKept.iSequence, pAnswer.get(), sizeof(DownloadProgressAnswer));
+    if (iResult != ZORVA_OK || struKept.iTotalSize == 0)
+    {
+        return std::nullopt;
+    }
+    return MakeProgress(*pAnswer, struKept, FetchChannelDevice(ReadText(pAnswer->szChannelId)));
+}
+
+void CDownloadManager::OnDownloadStatus(int32_t iCode, uint32_t iValue, DownloadCallbackRecord* pRecord, void* pUser)
+{
+    if (pRecord != nullptr)
+    {
+        const DownloadTicket struTicket = DownloadTicket::Unpack(pUser);
+        WithLiveObject(struTicket.pObjectTicket, [&](CDownloadManager& manager)
+                       { manager.HandleDownloadStatus(struTicket.iStart, iCode, iValue, *pRecord); });
+    }
+}
+
+void CDownloadManager::HandleDownloadStatus(uint32_t iStart, int32_t iCode, uint32_t iValue,
+                                            DownloadCallbackRecord& struRecord)
+{
+    // Read first: the next file is written over the status.
+    std::optional<Param> struParam = MakeNotification(iCode, struRecord.struStatus, m_iSdkHandle);
+    if (!struParam)
+    {
+        return;
+    }
+    if (iCode == DownloadStatus::NextFile)
+    {
+        StartNextDownloadFile(iStart, iValue, struRecord.struNextFile.struFile);
+    }
+    else if (iCode == DownloadStatus::Progress && struParam->iStatusValue == ZORVA_DOWNLOAD_FINISHED)
+    {
+        const norv::NMutexGuard lock(m_mutexDownloadTask);
+        m_table.Finish(iStart, struParam->iSequence);
+    }
+    AddToMessageLoopForUI(std::move(*struParam));
+}
+
+void CDownloadManager::StartNextDownloadFile(uint32_t iStart, uint32_t iSequence, DownloadFileFields& struFields)
+{
+    const norv::NMutexGuard lock(m_mutexDownloadTask);
+    if (const auto struNext = m_table.Advance(iStart, static_cast<int32_t>(iSequence)))
+    {
+        struFields = MakeFileFields(struNext->struFile, FetchChannelDevice(struNext->strChannelId));
+    }
+}
+
+} // namespace Kelvane
