@@ -1,6 +1,9 @@
 #include "PlaybackManager.h"
 
+#include "Download/DownloadManagerDelegate.h"
 #include "Playback/PlaybackDelegate.h"
+#include "RecordAbstract/RecordAbstractDelegate.h"
+#include "RecordSnapshot/RecordSnapshotDelegate.h"
 
 #include "RecordLock/RecordLockDelegate.h"
 #include "RecordTag/RecordTagDelegate.h"
@@ -54,13 +57,14 @@ void CPlaybackManager::DestroyPlayback(IPlayback* pPlayback)
     Destroy<CPlaybackDelegate>(pPlayback);
 }
 
-IDownloadManager* CPlaybackManager::CreateDownloadManager(uint32_t)
+IDownloadManager* CPlaybackManager::CreateDownloadManager(uint32_t iSdkHandle)
 {
-    return nullptr;
+    return Create<CDownloadManagerDelegate>(m_pResourceManagers, &m_timerMgr, iSdkHandle);
 }
 
-void CPlaybackManager::DestroyDownloadManager(IDownloadManager*)
+void CPlaybackManager::DestroyDownloadManager(IDownloadManager* pDownloadManager)
 {
+    Destroy<CDownloadManagerDelegate>(pDownloadManager);
 }
 
 IRecordTag* CPlaybackManager::CreateRecordTag(uint32_t iSdkHandle)
@@ -83,22 +87,24 @@ void CPlaybackManager::DestroyRecordLock(IRecordLock* pRecordLock)
     Destroy<CRecordLockDelegate>(pRecordLock);
 }
 
-IRecordSnapshot* CPlaybackManager::CreateRecordSnapshot(uint32_t)
+IRecordSnapshot* CPlaybackManager::CreateRecordSnapshot(uint32_t iSdkHandle)
 {
-    return nullptr;
+    return Create<CRecordSnapshotDelegate>(m_pResourceManagers, iSdkHandle);
 }
 
-void CPlaybackManager::DestroyRecordSnapshot(IRecordSnapshot*)
+void CPlaybackManager::DestroyRecordSnapshot(IRecordSnapshot* pRecordSnapshot)
 {
+    Destroy<CRecordSnapshotDelegate>(pRecordSnapshot);
 }
 
 IRecordAbstract* CPlaybackManager::CreateRecordAbstract()
 {
-    return nullptr;
+    return Create<CRecordAbstractDelegate>(m_pResourceManagers);
 }
 
-void CPlaybackManager::DestroyRecordAbstract(IRecordAbstract*)
+void CPlaybackManager::DestroyRecordAbstract(IRecordAbstract* pRecordAbstract)
 {
+    Destroy<CRecordAbstractDelegate>(pRecordAbstract);
 }
 
 } // namespace Kelvane

@@ -1,0 +1,319 @@
+// Downloads from their start to their end.
+
+#include "Download/DownloadTest.h"
+
+#include <algorithm>
+#include <cstring>
+#include <sstream>
+
+namespace Kelvane::Testing
+{
+namespace
+{
+
+using testing::Key;
+
+constexpr char GetInfo[] = "ZORVA_GetDownloadRecordInfo";
+constexpr int64_t StepsForAnyDownload = 50;
+
+std::string Range(const std::string& strName, int64_t tBegin, int64_t tEnd)
+{
+    return strName + " " + std::to_string(Utc(tBegin)) + "-" + std::to_string(Utc(tEnd));
+}
+
+/// What `StartTime(RecordSource::Center)` fetches.
+const std::vector<std::string> AllThreeRanges = {Range("a", T + 50, T + 100), Range("b", T + 100, T + 200),
+                                                 Range("c", T + 200, T + 250)};
+
+/// Calls back as the platform would, and gives the record as the manager left it.
+DownloadCallbackRecord Report(const DownloadStartHead& struHead, int32_t iCode, int32_t iSequence,
+                              int32_t iStatusValue = 0, uint64_t nTotalBytes = 3000)
+{
+    DownloadCallbackRecord struRecord{{{}, iStatusValue, iSequence, "text", 2000, nTotalBytes, "path", 99}};
+    struHead.pfnStatus(iCode, static_cast<uint32_t>(iSequence), &struRecord, struHead.pUser);
+    return struRecord;
+}
+
+std::string AskNextFile(const DownloadStartHead& struHead, int32_t iSequence)
+{
+    return Report(struHead, 141, iSequence).struNextFile.struFile.szFileName;
+}
+
+class DownloadRunTest : public DownloadTest
+{
+protected:
+    using DownloadTest::DownloadTest;
+
+    void RunSteps(int64_t nSteps) { runtime.AdvanceClock(nSteps * StandIn::DownloadStepMs); }
+
+    /// The ranges that the platform wrote into a file, in order.
+    std::vector<std::string> RangesIn(const std::string& strName) const
+    {
+        std::vector<std::string> vecRanges;
+        std::istringstream blocks(folder.Read(strName));
+        for (std::string strLine; std::getline(blocks, strLine);)
+        {
+            vecRanges.push_back(strLine.substr(0, strLine.find_last_not_of(' ') + 1));
+        }
+        vecRanges.erase(std::unique(vecRanges.begin(), vecRanges.end()), vecRanges.end());
+        return vecRanges;
+    }
+
+    /// Runs the action inside the next start by file, once the download runs.
+    void BeforeStartReturns(std::function<void(int32_t iSequence)> action)
+    {
+        platform.OnNextCall(StartByFile,
+                            [action = std::move(action)](const CCall& call, const auto& proceed)
+                            {
+                                const int32_t iResult = proceed();
+                                action(*call.Pointer<int32_t*>(2));
+                                return iResult;
+                            });
+    }
+};
+
+TEST_F(DownloadRunTest, CentralStorageIsFetchedFileByFile)
+{
+    const int32_t iSequence = StartTime(3);
+    EXPECT_TRUE(pDownloads->IsDownloading());
+    RunSteps(StepsForAnyDownload);
+
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+    EXPECT_FALSE(pDownloads->IsDownloading());
+    EXPECT_THAT(recorder.All().back(), FieldsAre(0, -1, "", iSequence, -1, 3 * StandIn::DownloadRangeBytes,
+                                                 folder.Path("clip"), 0, 0, 0, 0, SdkHandle));
+}
+
+TEST_F(DownloadRunTest, NextFileIsDescribedInFullAndTheLastLeavesTheRecordAlone)
+{
+    const int32_t iSequence = StartTime(3, T + 150);
+    const DownloadStartHead struHead = SentByFile().struHead;
+    const DownloadFileFields struNext = Report(struHead, 141, iSequence).struNextFile.struFile;
+    EXPECT_THAT(std::tie(struNext.iRecordSource, struNext.tBeginTime, struNext.tEndTime, struNext.nFileKey),
+                FieldsAre(3, Utc(T + 200), Utc(T + 250), -5));
+    EXPECT_STREQ(struNext.szTimeText, "two c");
+    EXPECT_STREQ(struNext.szText1, "one c");
+    EXPECT_EQ(AskNextFile(struHead, iSequence), "");
+}
+
+TEST_F(DownloadRunTest, StatusCodesBecomeStates)
+{
+    const int32_t iSequence = StartFile(3);
+    const DownloadStartHead struHead = SentByFile().struHead;
+    const auto told = [&](int32_t iCode, int32_t iStatusValue, uint64_t nTotalBytes = 3000)
+    {
+        Report(struHead, iCode, iSequence, iStatusValue, nTotalBytes);
+        RunAll();
+        return recorder.Take();
+    };
+    const auto only =
+        [&](int32_t iState, int32_t iStatusValue, int32_t iPercent, int64_t nBytes, const char* szPath, int64_t nValue)
+    {
+        return ElementsAre(
+            FieldsAre(iState, iStatusValue, "text", iSequence, iPercent, nBytes, szPath, nValue, 0, 0, 0, SdkHandle));
+    };
+
+    EXPECT_THAT(told(128, 4), only(0, 4, 66, 2000, "path", 0));
+    EXPECT_THAT(told(128, 4, 0), only(0, 4, -2, 2000, "path", 0));
+    EXPECT_THAT(told(129, -1), only(1, -1, 0, 0, "path", 99));
+    const std::map<int32_t, int32_t> mapStates = {{130, 2},  {133, 5},  {140, 12}, {80, 13},
+                                                  {168, 14}, {380, 15}, {381, 15}, {141, 0}};
+    for (const auto& [iCode, iState] : mapStates)
+    {
+        EXPECT_THAT(told(iCode, -1), only(iState, -1, 0, 0, "", 0)) << iCode;
+    }
+    struHead.pfnStatus(128, 0, nullptr, struHead.pUser);
+    for (const int32_t iCode : {0, 127, 142, 200, 382})
+    {
+        EXPECT_THAT(told(iCode, -1), IsEmpty()) << iCode;
+    }
+
+    EXPECT_TRUE(pDownloads->IsDownloading());
+    EXPECT_THAT(told(128, -1, 0), only(0, -1, -1, 2000, "path", 0));
+    EXPECT_FALSE(pDownloads->IsDownloading());
+}
+
+TEST_F(DownloadRunTest, PauseResumeAndStopReachTheTransfer)
+{
+    const int32_t iSequence = StartTime(2);
+    RunSteps(1);
+    EXPECT_EQ(pDownloads->PauseDownload(iSequence), 0);
+    RunSteps(StepsForAnyDownload);
+    EXPECT_THAT(recorder.Each(&Param::iPercent), ElementsAre(25));
+    EXPECT_EQ(pDownloads->ResumeDownload(iSequence), 0);
+    RunSteps(1);
+    EXPECT_EQ(pDownloads->StopDownload(iSequence + 1), StandIn::PlatformError::NotFound);
+    EXPECT_TRUE(pDownloads->IsDownloading());
+    EXPECT_EQ(pDownloads->StopDownload(iSequence), 0);
+    RunSteps(StepsForAnyDownload);
+
+    EXPECT_THAT(recorder.Each(&Param::iPercent), ElementsAre(25, 50));
+    EXPECT_FALSE(pDownloads->IsDownloading());
+    EXPECT_EQ(pDownloads->PauseDownload(iSequence), StandIn::PlatformError::NotFound);
+    EXPECT_EQ(pDownloads->ResumeDownload(iSequence), StandIn::PlatformError::NotFound);
+}
+
+TEST_F(DownloadRunTest, RefusedStopForgetsTheDownloadWithItsFiles)
+{
+    const int32_t iSequence = StartTime(3);
+    platform.FailNext("ZORVA_StopDownloadRecord", 42);
+    EXPECT_EQ(pDownloads->StopDownload(iSequence), 42);
+    EXPECT_FALSE(pDownloads->IsDownloading());
+    EXPECT_EQ(AskNextFile(SentByFile().struHead, iSequence), "");
+}
+
+TEST_F(DownloadRunTest, ReusedSequenceInheritsNothing)
+{
+    const int32_t iSequence = StartTime(3);
+    platform.OnNextCall(StartByTime,
+                        [&](const CCall& call, const auto&)
+                        {
+                            *call.Pointer<int32_t*>(2) = iSequence;
+                            return 0;
+                        });
+    struDownload.strTaskText = "second";
+    EXPECT_EQ(StartTime(2), iSequence);
+    EXPECT_EQ(AskNextFile(SentByTime().struHead, iSequence), "");
+    EXPECT_EQ(pDownloads->GetDownloadInfos().at(iSequence).strTaskText, "second");
+}
+
+TEST_F(DownloadRunTest, DownloadThatEndsBeforeItsStartReturnsIsWholeAndNotKept)
+{
+    BeforeStartReturns([&](int32_t) { RunSteps(StepsForAnyDownload); });
+    EXPECT_GT(StartTime(3), 0);
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+    EXPECT_FALSE(pDownloads->IsDownloading());
+
+    BeforeStartReturns([&](int32_t iSequence) { pDownloads->StopDownload(iSequence); });
+    EXPECT_GT(StartTime(3), 0);
+    EXPECT_FALSE(pDownloads->IsDownloading());
+}
+
+TEST_F(DownloadRunTest, EarlyRequestsForTheNextFileFindTheirOwnStart)
+{
+    const int32_t iStopped = StartTime(3);
+    const DownloadStartHead struStopped = SentByFile().struHead;
+    pDownloads->StopDownload(iStopped);
+
+    DownloadStartHead struOuter{};
+    BeforeStartReturns(
+        [&](int32_t iOuter)
+        {
+            struOuter = SentByFile().struHead;
+            BeforeStartReturns(
+                [&](int32_t iInner)
+                {
+                    EXPECT_EQ(AskNextFile(struStopped, iStopped), "");
+                    EXPECT_EQ(AskNextFile(struOuter, iOuter), "b");
+                    EXPECT_EQ(AskNextFile(SentByFile().struHead, iInner), "c");
+                    Report(SentByFile().struHead, 128, iInner, -1);
+                });
+            StartTime(3, T + 150);
+        });
+    const int32_t iSequence = StartTime(3);
+    EXPECT_EQ(AskNextFile(struOuter, iSequence), "c");
+    EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iSequence)));
+}
+
+TEST_F(DownloadRunTest, DestroyStopsEveryDownloadAndLaterCallbacksDoNothing)
+{
+    StartTime(2);
+    const int32_t iSequence = StartTime(3);
+    RunSteps(2);
+    recorder.Take();
+    Recreate();
+    EXPECT_EQ(platform.Service<StandIn::CDownloads>().OpenCount(), 0U);
+
+    EXPECT_EQ(AskNextFile(SentByFile().struHead, iSequence), "");
+    Report(SentByFile().struHead, 128, iSequence);
+    RunSteps(StepsForAnyDownload);
+    EXPECT_THAT(recorder.All(), IsEmpty());
+}
+
+TEST_F(DownloadRunTest, ProgressJoinsThePlatformsAnswerWithTheRequest)
+{
+    struDownload.iExpectedSize = 9000;
+    struDownload.strTaskText = "task";
+    const int32_t iSequence = StartTime(2);
+    platform.OnNextCall(GetInfo,
+                        [](const CCall& call, const auto& proceed)
+                        {
+                            DownloadProgressAnswer& struAnswer = *call.Pointer<DownloadProgressAnswer*>(2);
+                            proceed();
+                            std::tie(struAnswer.iTaskValue1, struAnswer.iRecordType, struAnswer.iTaskValue2,
+                                     struAnswer.nTaskValue3, struAnswer.iTaskValue4, struAnswer.nFileKey) =
+                                std::tuple(31, 32, 33, 34, 35, 36);
+                            std::strcpy(struAnswer.szFileText, "text");
+                            return 0;
+                        });
+    RunSteps(3);
+
+    const DownloadTask struInfo = pDownloads->GetDownloadInfos().at(iSequence);
+    EXPECT_THAT(std::tie(struInfo.iSequence, struInfo.iTaskValue1, struInfo.iDownloadType, struInfo.iRecordSource,
+                         struInfo.iRecordType, struInfo.iTaskValue2, struInfo.iTaskValue3, struInfo.iTaskValue4,
+                         struInfo.iFileKey),
+                FieldsAre(iSequence, 31, 0, 2, 32, 33, 34, 35, 36));
+    EXPECT_THAT(std::tie(struInfo.iTotalSize, struInfo.iDownloadedKB, struInfo.iPercent, struInfo.tBeginTime,
+                         struInfo.tEndTime),
+                FieldsAre(9000, 3, 34, T + 50, T + 250));
+    EXPECT_THAT(std::tie(struInfo.strChannelId, struInfo.lstFilePaths, struInfo.strFileText, struInfo.strTaskText),
+                FieldsAre(ChannelId, ElementsAre(folder.Path("clip")), "text", "task"));
+    EXPECT_THAT(pDownloads->GetBlankDownloadInfos(), IsEmpty());
+}
+
+TEST_F(DownloadRunTest, ProgressLeavesOutWhatItCannotMeasureAndShowsACloudFilesOwnTimes)
+{
+    StartTime(2);
+    const int32_t iCloud = StartFile(6, T + 30);
+    struDownload.iExpectedSize = 0;
+    StartTime(2);
+    platform.FailNext(GetInfo, 42);
+
+    const DownloadTaskMap mapInfos = pDownloads->GetDownloadInfos();
+    ASSERT_THAT(mapInfos, ElementsAre(Key(iCloud)));
+    const DownloadTask& struInfo = mapInfos.at(iCloud);
+    EXPECT_THAT(std::tie(struInfo.iDownloadType, struInfo.tBeginTime, struInfo.tEndTime), FieldsAre(1, T, T + 600));
+}
+
+TEST_F(DownloadRunTest, ProgressAnswerIsHeldToItsFields)
+{
+    const int32_t iSequence = StartTime(2);
+    platform.OnNextCall(GetInfo,
+                        [](const CCall& call, const auto&)
+                        {
+                            std::memset(call.Pointer<void*>(2), 'x', sizeof(DownloadProgressAnswer));
+                            return 0;
+                        });
+    const DownloadTask struInfo = pDownloads->GetDownloadInfos().at(iSequence);
+    EXPECT_EQ(struInfo.iPercent, INT32_MAX);
+    EXPECT_EQ(struInfo.lstFilePaths.size(), 500U);
+    EXPECT_EQ(struInfo.lstFilePaths.back().size(), 1024U);
+    EXPECT_EQ(struInfo.strFileText.size(), 64U);
+}
+
+class ThreadedDownloadTest : public DownloadRunTest
+{
+protected:
+    ThreadedDownloadTest() : DownloadRunTest(StandIn::Mode::Threaded) {}
+};
+
+TEST_F(ThreadedDownloadTest, StartHoldsNoLockWhileThePlatformsThreadsRunDownloadsToTheirEnd)
+{
+    StartTime(3);
+    struDownload.strLocalPath = folder.Path("second");
+    const auto bothFinished = [&]
+    {
+        pDownloads->GetDownloadInfos();
+        const std::vector<int32_t> vecPercents = recorder.Each(&Param::iPercent);
+        return std::count(vecPercents.begin(), vecPercents.end(), -1) == 2;
+    };
+    BeforeStartReturns([&](int32_t) { EXPECT_TRUE(runtime.RunUntil(bothFinished)); });
+    StartTime(3);
+
+    EXPECT_FALSE(pDownloads->IsDownloading());
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+    EXPECT_EQ(RangesIn("second"), AllThreeRanges);
+}
+
+} // namespace
+} // namespace Kelvane::Testing
