@@ -8,6 +8,8 @@
 #include "RecordLock/RecordLockDelegate.h"
 #include "RecordTag/RecordTagDelegate.h"
 
+#include "RecordData/RecordDataDelegate.h"
+
 #include <Common/Utility.h>
 
 namespace Kelvane
@@ -38,13 +40,14 @@ CPlaybackManager::CPlaybackManager(const ResourceManagerList* pResourceManagers)
 {
 }
 
-IRecordData* CPlaybackManager::CreateRecordData(uint32_t)
+IRecordData* CPlaybackManager::CreateRecordData(uint32_t iSdkHandle)
 {
-    return nullptr;
+    return Create<CRecordDataDelegate>(m_pResourceManagers, iSdkHandle);
 }
 
-void CPlaybackManager::DestroyRecordData(IRecordData*)
+void CPlaybackManager::DestroyRecordData(IRecordData* pRecordData)
 {
+    Destroy<CRecordDataDelegate>(pRecordData);
 }
 
 IPlayback* CPlaybackManager::CreatePlayback(uint32_t iSdkHandle)

@@ -1,0 +1,201 @@
+#include "RecordData/RecordCache.h"
+
+#include "RecordData/ChannelSets.h"
+
+#include <boost/range/algorithm_ext/erase.hpp>
+#include <boost/smart_ptr/make_shared_object.hpp>
+
+#include <algorithm>
+#include <utility>
+
+namespace Kelvane
+{
+
+CRecordCache::RawChannel::RawChannel(ChannelRecordFiles struChannel)
+    : pAll(boost::make_shared<ChannelRecordFiles>(std::move(struChannel)))
+{
+}
+
+void CRecordCache::ResetRecordFileSet()
+{
+    m_struRecordFileSet.Clear();
+    m_vecRawChannels.clear();
+}
+
+void CRecordCache::ReplaceRaw(ChannelRecordFiles struChannel)
+{
+    ResetRecordFileSet();
+    m_struRecordFileSet.iSetCount = 1;
+    m_vecRawChannels.emplace_back(std::move(struChannel));
+}
+
+void CRecordCache::Add(ChannelRecordFiles struChannel)
+{
+    m_vecRawChannels.emplace_back(std::move(struChannel));
+    ++m_struRecordFileSet.iSetCount;
+    m_struRecordFileSet.iAppend = -1;
+    ChooseRecordsByFilter();
+}
+
+void CRecordCache::Append(ChannelRecordFiles struChannel, const LogSite& struCaller)
+{
+    const bool bAnswered = struChannel.iResult == ResultCode::Ok;
+    m_struRecordFileSet.iAppend = static_cast<int32_t>(bAnswered ? AppendAnswered(std::move(struChannel), struCaller)
+                                                                 : AppendFailed(std::move(struChannel), struCaller));
+    ChooseRecordsByFilter();
+}
+
+void CRecordCache::Merge(const ChannelRecordFiles& struChannel)
+{
+    // The sets are changed in place though the other two results share them, as those are made anew right after.
+    for (RawChannel& struRaw : m_vecRawChannels)
+    {
+        if (UnionRecordSets(*struRaw.pAll, struChannel))
+        {
+            struRaw.pKept.reset();
+        }
+    }
+    ChooseRecordsByFilter();
+}
+
+size_t CRecordCache::FirstEndingFrom(int64_t tLatestEndTime) const
+{
+    const auto it =
+        std::find_if(m_vecRawChannels.begin(), m_vecRawChannels.end(),
+                     [&](const RawChannel& struRaw) { return struRaw.pAll->tLatestEndTime >= tLatestEndTime; });
+    return static_cast<size_t>(it - m_vecRawChannels.begin());
+}
+
+bool CRecordCache::EndsAt(size_t nIndex, int64_t tLatestEndTime) const
+{
+    return nIndex < m_vecRawChannels.size() && m_vecRawChannels[nIndex].pAll->tLatestEndTime == tLatestEndTime;
+}
+
+size_t CRecordCache::Insert(size_t nIndex, ChannelRecordFiles struChannel)
+{
+    m_vecRawChannels.emplace(m_vecRawChannels.begin() + static_cast<ptrdiff_t>(nIndex), std::move(struChannel));
+    return nIndex;
+}
+
+size_t CRecordCache::AppendAnswered(ChannelRecordFiles struChannel, const LogSite& struCaller)
+{
+    const size_t nPlace = FirstEndingFrom(struChannel.tLatestEndTime);
+    if (!EndsAt(nPlace, struChannel.tLatestEndTime))
+    {
+        return Insert(nPlace, std::move(struChannel));
+    }
+    const auto itRival = std::find_if(m_vecRawChannels.begin(), m_vecRawChannels.end(),
+                                      [&](const RawChannel& struRaw)
+                                      {
+                                          return struRaw.pAll->tLatestEndTime == struChannel.tLatestEndTime &&
+                                                 struRaw.pAll->strChannelId == struChannel.strChannelId;
+                                      });
+    if (itRival == m_vecRawChannels.end() || itRival->pAll->tBeginTime != struChannel.tBeginTime ||
+        itRival->pAll->tEndTime != struChannel.tEndTime)
+    {
+        return Insert(m_vecRawChannels.size(), std::move(struChannel));
+    }
+    KELVANE_LOG_AT(struCaller, Info, "Query repeat begin=%d end=%d", static_cast<int32_t>(struChannel.tBeginTime),
+                   static_cast<int32_t>(struChannel.tEndTime));
+    *itRival = RawChannel(std::move(struChannel));
+    return static_cast<size_t>(itRival - m_vecRawChannels.begin());
+}
+
+size_t CRecordCache::AppendFailed(ChannelRecordFiles struChannel, const LogSite& struCaller)
+{
+    struChannel.tLatestEndTime = struChannel.tEndTime;
+    size_t nPlace = FirstEndingFrom(struChannel.tLatestEndTime);
+    if (EndsAt(nPlace, struChannel.tLatestEndTime))
+    {
+        const ChannelRecordFiles& struRival = *m_vecRawChannels[nPlace].pAll;
+        KELVANE_LOG_AT(struCaller, Info, "Repeat begin=%d end=%d", static_cast<int32_t>(struRival.tBeginTime),
+                       static_cast<int32_t>(struRival.tEndTime));
+        nPlace = m_vecRawChannels.size();
+    }
+    if (nPlace == m_vecRawChannels.size())
+    {
+        KELVANE_LOG_AT(struCaller, Info, "Query Fail m_struRecordFileSet.iAppend=%d", static_cast<int32_t>(nPlace));
+    }
+    return Insert(nPlace, std::move(struChannel));
+}
+
+void CRecordCache::Clear()
+{
+    ResetRecordFileSet();
+    m_struFilterRecordFileSet.struHead.Clear();
+    m_struFilterRecordFileSet.vecChannels.clear();
+}
+
+void CRecordCache::Crop(int64_t tBeginTime, int64_t tEndTime)
+{
+    if (tBeginTime == OpenTime || tEndTime == OpenTime)
+    {
+        return;
+    }
+    for (RecordFileSet* pHead : {&m_struRecordFileSet, &m_struFilterRecordFileSet.struHead})
+    {
+        pHead->tBeginTime = tBeginTime;
+        pHead->tEndTime = tEndTime;
+    }
+    const auto sticksOut = [&](const SharedChannel& pChannel)
+    { return !WasSearchedWithin(*pChannel, tBeginTime, tEndTime); };
+    boost::remove_erase_if(m_vecRawChannels, [&](const RawChannel& struRaw) { return sticksOut(struRaw.pAll); });
+    boost::remove_erase_if(m_struFilterRecordFileSet.vecChannels, sticksOut);
+}
+
+void CRecordCache::SetFiltered(SharedFileSet struSet)
+{
+    m_struFilterRecordFileSet = std::move(struSet);
+    FixCenterRecordGaps();
+}
+
+void CRecordCache::SetTypeFilter(int32_t iFilter)
+{
+    m_iRecordTypeFilter = iFilter;
+    Refilter();
+}
+
+void CRecordCache::SetAlarmTypeFilter(const std::map<int32_t, bool>& mapFilter)
+{
+    m_mapAlarmTypeFilter = mapFilter;
+    Refilter();
+}
+
+void CRecordCache::Refilter()
+{
+    for (RawChannel& struRaw : m_vecRawChannels)
+    {
+        struRaw.pKept.reset();
+    }
+    ChooseRecordsByFilter();
+}
+
+SharedChannel CRecordCache::ApplyFilters(const SharedChannel& pChannel) const
+{
+    auto optKept = FilterRecords(*pChannel, m_iRecordTypeFilter, m_mapAlarmTypeFilter);
+    return optKept ? boost::make_shared<const ChannelRecordFiles>(std::move(*optKept)) : pChannel;
+}
+
+void CRecordCache::ChooseRecordsByFilter()
+{
+    SharedFileSet struFiltered{m_struRecordFileSet, {}};
+    bool bRemoved = false;
+    for (RawChannel& struRaw : m_vecRawChannels)
+    {
+        if (!struRaw.pKept)
+        {
+            struRaw.pKept = ApplyFilters(struRaw.pAll);
+        }
+        bRemoved = bRemoved || struRaw.pKept != struRaw.pAll;
+        struFiltered.vecChannels.push_back(struRaw.pKept);
+    }
+    m_bRecordRemoved = bRemoved;
+    SetFiltered(std::move(struFiltered));
+}
+
+void CRecordCache::FixCenterRecordGaps()
+{
+    m_struShowRecordFileSet.emplace(m_struFilterRecordFileSet);
+}
+
+} // namespace Kelvane
