@@ -141,7 +141,8 @@ protected:
 /// group manager.
 ///
 /// The cache holds the answers to queries, and follows the platform's pushes about the channels and locks that are in
-/// it. The results of the object's own operations do not change it.
+/// it. A lock that spans several pages is on each, and a push about it is notified once. The results of the object's
+/// own operations do not change the cache.
 class IRecordLock
 {
 public:
@@ -162,6 +163,8 @@ public:
     /// A `QueryAnswer` follows, except without a group manager, or for a page that overlaps the cached range.
     ///
     /// A page before or after the cached range extends it. Beyond seven days, the range's other end follows by a day.
+    /// A range counts as cached from the moment it is asked for, so wait for its answer before the next page: once
+    /// superseded, it can only be had from a query that begins a new cache.
     virtual uint32_t QueryRecordLocks(const RecordLockQueryParam& struParam) = 0;
 
     /// Copies the first cached lock with that id. False when there is none, and for null.

@@ -235,16 +235,23 @@ TEST_F(LockCacheTest, PushesAddToTheChannelsFirstPageAndRemoveWhatIsCached)
     EXPECT_THAT(CachedIds(), testing::Each(IsEmpty()));
 }
 
-TEST_F(LockCacheTest, PushOfACachedLockReplacesItOnItsPage)
+TEST_F(LockCacheTest, PushesReplaceAndRemoveACachedLockOnEveryPageThatHasIt)
 {
+    struStored.tEndTime += Day;
     struStored.iId = locks.Save(struStored);
     Load(March5 - Day, March5);
     Load(March5, March5 + Day, 1);
+    Load(March5 + Day, March5 + 2 * Day, 1);
     struStored.strRemark = "changed";
     locks.SaveElsewhere(struStored);
     ExpectOne(2, 0, "", 0, 1);
-    EXPECT_THAT(CachedIds(), ElementsAre(IsEmpty(), ElementsAre("1")));
-    EXPECT_EQ(Cache().vecLockGroups[1].vecLockInfos.at(0).strRemark, "changed");
+    ASSERT_THAT(CachedIds(), ElementsAre(IsEmpty(), ElementsAre("1"), ElementsAre("1")));
+    EXPECT_EQ(Cache().vecLockGroups[1].vecLockInfos[0].strRemark, "changed");
+    EXPECT_EQ(Cache().vecLockGroups[2].vecLockInfos[0].strRemark, "changed");
+
+    locks.RemoveElsewhere({struStored.iId});
+    ExpectOne(2, 0, "", 0, 3);
+    EXPECT_THAT(CachedIds(), testing::Each(IsEmpty()));
 }
 
 TEST_F(LockCacheTest, MalformedPushesAreIgnoredAndTextsEndWithTheirField)

@@ -109,6 +109,7 @@ void AddLockPage(RecordLockGroupSet& struCache, const RecordQueryLockInfosReq& s
 bool FileLock(RecordLockGroupSet& struCache, const RecordLockInfo& struLock)
 {
     RecordLockGroup* pFirstPage = nullptr;
+    bool bReplaced = false;
     for (RecordLockGroup& struPage : struCache.vecLockGroups)
     {
         if (struPage.strChannelId != struLock.strChannelId)
@@ -118,35 +119,37 @@ bool FileLock(RecordLockGroupSet& struCache, const RecordLockInfo& struLock)
         if (const auto it = FindOnPage(struPage, struLock.strLockId); it != struPage.vecLockInfos.end())
         {
             *it = struLock;
-            return true;
+            bReplaced = true;
         }
         if (pFirstPage == nullptr)
         {
             pFirstPage = &struPage;
         }
     }
-    if (pFirstPage == nullptr)
+    if (pFirstPage != nullptr && !bReplaced)
     {
-        return false;
+        pFirstPage->vecLockInfos.push_back(struLock);
+        ++pFirstPage->iLockCount;
     }
-    pFirstPage->vecLockInfos.push_back(struLock);
-    ++pFirstPage->iLockCount;
-    return true;
+    return pFirstPage != nullptr;
 }
 
 std::optional<RecordLockInfo> TakeLock(RecordLockGroupSet& struCache, const std::string& strLockId)
 {
+    std::optional<RecordLockInfo> struFirst;
     for (RecordLockGroup& struPage : struCache.vecLockGroups)
     {
         if (const auto it = FindOnPage(struPage, strLockId); it != struPage.vecLockInfos.end())
         {
-            RecordLockInfo struLock = std::move(*it);
+            if (!struFirst)
+            {
+                struFirst = std::move(*it);
+            }
             struPage.vecLockInfos.erase(it);
             --struPage.iLockCount;
-            return struLock;
         }
     }
-    return std::nullopt;
+    return struFirst;
 }
 
 const RecordLockInfo* FindLock(const RecordLockGroupSet& struCache, int32_t iLockId)

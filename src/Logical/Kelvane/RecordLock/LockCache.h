@@ -1,6 +1,6 @@
 #pragma once
 
-// The rules of the lock cache. The caller holds its mutex.
+// The rules of the lock cache. The caller holds its mutex. A lock whose range spans several pages is on each.
 
 #include "RecordLock/LockRequests.h"
 
@@ -19,11 +19,11 @@ bool BeginLockQuery(RecordLockGroupSet& struCache, const RecordQueryLockInfosReq
 void AddLockPage(RecordLockGroupSet& struCache, const RecordQueryLockInfosReq& struReq, int32_t iResult,
                  std::vector<RecordLockInfo> vecLocks);
 
-/// Puts a lock in the place of the channel's lock with that id, or else on the channel's first page.
+/// Replaces the lock with that id on each of the channel's pages or, when none has it, adds it to the first.
 /// False when the channel has no page.
 bool FileLock(RecordLockGroupSet& struCache, const RecordLockInfo& struLock);
 
-/// Removes the first lock with exactly that id text, and gives it.
+/// Removes the lock with exactly that id text from every page, and gives its first copy.
 std::optional<RecordLockInfo> TakeLock(RecordLockGroupSet& struCache, const std::string& strLockId);
 
 /// The first lock whose id text reads as that number, or null.
