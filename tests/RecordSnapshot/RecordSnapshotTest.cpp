@@ -103,7 +103,6 @@ TEST_F(RecordSnapshotTest, DeviceIsAskedByTimeAndThePictureIsWritten)
                 FieldsAre(Utc(T + 10), Utc(T + 10), Utc(T + 20)));
     EXPECT_THAT(std::tie(struSent.iRecordSource, struSent.iStreamType, struSent.iRecordType, struSent.iStreamTimeout),
                 FieldsAre(2, 2, 4, 0));
-    EXPECT_TRUE(Logged(4, "ZORVA_PlaybackSnapshotByTime success.", "Kelvane::CRecordSnapshot::RecordSnapshotByTime"));
 }
 
 TEST_F(RecordSnapshotTest, ByTimeWidensAMomentDropsAnUnknownStreamAndWaitsForASlowDevice)
@@ -169,8 +168,30 @@ TEST_F(RecordSnapshotTest, CloudFileKeepsItsTimesAndItsOwnChannel)
     struFile.strChannelId = "other$1";
     EXPECT_EQ(Take(Request(9, T, T, {Channel({struFile})})), StandIn::PlatformError::NotFound);
     EXPECT_STREQ(SentByFile().szChannelId, "other$1");
-    EXPECT_TRUE(Logged(6, "ZORVA_PlaybackSnapshotByOSS failed. error code = 9002",
-                       "Kelvane::CRecordSnapshot::RecordSnapshotByOSS"));
+}
+
+TEST_F(RecordSnapshotTest, EachWayLogsItsOutcomeUnderItsOwnLabel)
+{
+    const struct
+    {
+        int32_t iSource;
+        const char* szCall;
+        std::string strWay;
+    } cases[] = {{2, ByTime, "ByTime"}, {3, ByFile, "ByFile"}, {6, ByFile, "ByOSS"}};
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.strWay);
+        const RecordSnapshotParam struRequest = Request(test.iSource, T, T + 1, {Channel({File("a", T, T + 100)})});
+        const std::string strName = "ZORVA_PlaybackSnapshot" + test.strWay;
+        const std::string strLabel = "Kelvane::CRecordSnapshot::RecordSnapshot" + test.strWay;
+
+        platform.FailNext(test.szCall, 42);
+        EXPECT_EQ(Take(struRequest), 42);
+        EXPECT_TRUE(Logged(6, strName + " failed. error code = 42", strLabel));
+        EXPECT_FALSE(Logged(4, strName + " success.", strLabel));
+        EXPECT_EQ(Take(struRequest), 0);
+        EXPECT_TRUE(Logged(4, strName + " success.", strLabel));
+    }
 }
 
 TEST_F(RecordSnapshotTest, RequestThatReachesNoPlatformNeverReportsSuccess)

@@ -53,19 +53,6 @@ PlaybackByFileStartRecord MakeFileRecord(const std::string& strChannelId, int32_
     return struRecord;
 }
 
-int32_t LogOutcome(const LogSite& struCaller, const char* szCall, int32_t iResult)
-{
-    if (iResult == ZORVA_OK)
-    {
-        KELVANE_LOG_AT(struCaller, Info, "%s success.", szCall);
-    }
-    else
-    {
-        KELVANE_LOG_AT(struCaller, Error, "%s failed. error code = %d", szCall, iResult);
-    }
-    return iResult;
-}
-
 } // namespace
 
 CRecordSnapshot::CRecordSnapshot(int32_t iObjectHandle, int32_t iSdkHandle)
@@ -175,8 +162,14 @@ int32_t CRecordSnapshot::RecordSnapshotByTime(const RecordSnapshotParam& struPar
     struRecord.iRecordType = struSet.iQueryValue;
     ApplyStreamTimeout(KELVANE_HERE, struSet.iRecordSource, struDevice, struRecord.iStreamTimeout);
 
-    return LogOutcome(KELVANE_HERE, "ZORVA_PlaybackSnapshotByTime",
-                      ZORVA_PlaybackSnapshotByTime(m_iSdkHandle, &struRecord, struParam.strPicturePath.c_str()));
+    const int32_t iResult =
+        KELVANE_LOG_FAILURE(ZORVA_PlaybackSnapshotByTime(m_iSdkHandle, &struRecord, struParam.strPicturePath.c_str()),
+                            "ZORVA_PlaybackSnapshotByTime failed. error code = %d");
+    if (iResult == ZORVA_OK)
+    {
+        KELVANE_LOG(Info, "ZORVA_PlaybackSnapshotByTime success.");
+    }
+    return iResult;
 }
 
 int32_t CRecordSnapshot::RecordSnapshotByFile(const RecordSnapshotParam& struParam,
@@ -203,8 +196,14 @@ int32_t CRecordSnapshot::RecordSnapshotByFile(const RecordSnapshotParam& struPar
     CopyText(struRecord.szTimeText, pFile->strText2);
     struRecord.nSnapshotValue = struParam.nSnapshotValue;
 
-    return LogOutcome(KELVANE_HERE, "ZORVA_PlaybackSnapshotByFile",
-                      ZORVA_PlaybackSnapshotByFile(m_iSdkHandle, &struRecord, struParam.strPicturePath.c_str()));
+    const int32_t iResult =
+        KELVANE_LOG_FAILURE(ZORVA_PlaybackSnapshotByFile(m_iSdkHandle, &struRecord, struParam.strPicturePath.c_str()),
+                            "ZORVA_PlaybackSnapshotByFile failed. error code = %d");
+    if (iResult == ZORVA_OK)
+    {
+        KELVANE_LOG(Info, "ZORVA_PlaybackSnapshotByFile success.");
+    }
+    return iResult;
 }
 
 int32_t CRecordSnapshot::RecordSnapshotByOSS(const RecordSnapshotParam& struParam) const
@@ -222,8 +221,14 @@ int32_t CRecordSnapshot::RecordSnapshotByOSS(const RecordSnapshotParam& struPara
     struRecord.tEndTime = struFile.tEndTime;
     CopyText(struRecord.szTimeText, RangeText(struFile.tBeginTime, struFile.tEndTime));
 
-    return LogOutcome(KELVANE_HERE, "ZORVA_PlaybackSnapshotByOSS",
-                      ZORVA_PlaybackSnapshotByFile(m_iSdkHandle, &struRecord, struParam.strPicturePath.c_str()));
+    const int32_t iResult =
+        KELVANE_LOG_FAILURE(ZORVA_PlaybackSnapshotByFile(m_iSdkHandle, &struRecord, struParam.strPicturePath.c_str()),
+                            "ZORVA_PlaybackSnapshotByOSS failed. error code = %d");
+    if (iResult == ZORVA_OK)
+    {
+        KELVANE_LOG(Info, "ZORVA_PlaybackSnapshotByOSS success.");
+    }
+    return iResult;
 }
 
 } // namespace Kelvane
