@@ -17,12 +17,12 @@ bool MeetsRange(const RecordFileInfo& struFile, int64_t tBegin, int64_t tEnd)
     return bHoldsBegin || bBeginsInside || bBeginsAtMoment;
 }
 
-bool MeetsRest(const RecordFileInfo& struFile, int64_t tBegin, int64_t tEnd)
+bool CanFollow(const RecordFileInfo& struFile, int64_t tBegin, int64_t tEnd)
 {
     const bool bHoldsBegin = struFile.tBeginTime <= tBegin && tBegin < struFile.tEndTime;
     const bool bHoldsEnd = struFile.tBeginTime < tEnd && tEnd <= struFile.tEndTime;
     const bool bLiesInside = tBegin < struFile.tBeginTime && struFile.tEndTime < tEnd;
-    return bHoldsBegin || bHoldsEnd || bLiesInside;
+    return !struFile.strFileName.empty() && (bHoldsBegin || bHoldsEnd || bLiesInside);
 }
 
 /// The first file from `nFrom` on that meets the range, from its own begin to the earlier of the two ends.
@@ -66,14 +66,13 @@ std::optional<PlaybackFileParam> NextDownloadFile(const std::vector<RecordFileIn
         return std::nullopt;
     }
     const int64_t tReached = vecFiles[nCurrent].tEndTime;
-    std::optional<PlaybackFileParam> struNext = FindFile(vecFiles, nCurrent + 1, tReached, tEndTime, MeetsRest);
+    std::optional<PlaybackFileParam> struNext = FindFile(vecFiles, nCurrent + 1, tReached, tEndTime, CanFollow);
     if (!struNext)
     {
         return std::nullopt;
     }
     struNext->tBeginTime = std::max(struNext->tBeginTime, tReached);
-    const bool bUsable = struNext->tBeginTime > 0 && struNext->tEndTime > 0 && !struNext->strFileName.empty();
-    return bUsable ? struNext : std::nullopt;
+    return struNext->tBeginTime > 0 && struNext->tEndTime > 0 ? struNext : std::nullopt;
 }
 
 } // namespace Kelvane

@@ -16,8 +16,9 @@ namespace Kelvane
 std::optional<PlaybackFileParam> FirstDownloadFile(const std::vector<RecordFileInfo>& vecFiles, int64_t tBeginTime,
                                                    int64_t tEndTime);
 
-/// The first later file that meets what is left between the end of the current one and `tEndTime`. The walk ends at a
-/// file without a name or without valid times.
+/// The first later file that meets what is left between the end of the current one and `tEndTime`. A file without a
+/// name cannot be asked for, and is passed over so that those after it are not lost. The walk ends at a range without
+/// valid times.
 std::optional<PlaybackFileParam> NextDownloadFile(const std::vector<RecordFileInfo>& vecFiles, int32_t iCurrentIndex,
                                                   int64_t tEndTime);
 
