@@ -67,7 +67,8 @@ public:
     virtual int32_t GetObjectId() = 0;
 
     /// From the device, or from central storage, where the files that meet the range are fetched one after the other.
-    /// Any other source starts nothing, and neither does a list without such a file.
+    /// Any other source starts nothing, and neither does a list without such a file. A file after the first that has no
+    /// name leaves a gap. Without the host's group manager the times go to the platform unconverted.
     virtual int32_t StartDownloadParamByTime(const std::string& strChannelId, DownloadTimeParam* pTime,
                                              DownloadRecordParam* pDownload) = 0;
     /// One file from any storage; a cloud file from its `tPlayTime` on. Refused when a host manager is missing.

@@ -161,7 +161,7 @@ TEST_F(DownloadStartTest, AnyMissingManagerLeavesOnlyTheStartByTime)
         EXPECT_EQ(StartFile(3), -1);
         StartTime(2);
         EXPECT_EQ(SentByTime().iFileStorageValue, 512);
-        EXPECT_EQ(SentByTime().tBeginTime, T + 50);
+        EXPECT_EQ(SentByTime().tBeginTime, pMissing == host.GroupManager() ? T + 50 : Utc(T + 50));
         pPlugin->AddResourceManager(pMissing);
     }
 }

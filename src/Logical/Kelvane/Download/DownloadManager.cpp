@@ -24,18 +24,11 @@ int32_t CDownloadManager::Init(const ResourceManagerList* pResourceManagers, con
     {
         return ResultCode::Refused;
     }
+    // A start by time goes ahead even when a manager is missing, and needs the group manager to convert its times.
     m_pLocalConfig = FindLocalConfig(*pResourceManagers);
-    if (m_pLocalConfig == nullptr)
-    {
-        return ResultCode::Refused;
-    }
     m_pUserManager.Set(FindUserManager(*pResourceManagers));
-    if (m_pUserManager.Get() == nullptr)
-    {
-        return ResultCode::Refused;
-    }
     m_pGroupManager.Set(FindGroupManager(*pResourceManagers));
-    if (m_pGroupManager.Get() == nullptr)
+    if (!HasAllManagers())
     {
         return ResultCode::Refused;
     }
@@ -62,6 +55,11 @@ int32_t CDownloadManager::UnInit()
         StopDownload(iSequence);
     }
     return ResultCode::Ok;
+}
+
+bool CDownloadManager::HasAllManagers() const
+{
+    return m_pLocalConfig != nullptr && m_pUserManager.Get() != nullptr && m_pGroupManager.Get() != nullptr;
 }
 
 void CDownloadManager::SetMaxDownloadTaskNum()
@@ -157,7 +155,7 @@ int32_t CDownloadManager::StartFromCenter(const DownloadTimeParam& struTime, con
 int32_t CDownloadManager::StartDownloadParamByFile(const std::string& strChannelId, const PlaybackFileParam* pFile,
                                                    DownloadRecordParam* pDownload)
 {
-    if (pFile == nullptr || pDownload == nullptr || m_pGroupManager.Get() == nullptr)
+    if (pFile == nullptr || pDownload == nullptr || !HasAllManagers())
     {
         return ResultCode::Refused;
     }

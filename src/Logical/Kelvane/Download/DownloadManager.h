@@ -48,6 +48,7 @@ public:
 
 private:
     virtual void SetMaxDownloadTaskNum();
+    bool HasAllManagers() const;
     void ReadFileStorageValue();
     Dorvik::Device_Info FetchChannelDevice(const std::string& strChannelId) const;
 
