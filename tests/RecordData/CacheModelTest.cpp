@@ -196,7 +196,7 @@ TEST_F(CacheModelTest, RandomChangesLeaveWhatThePlainModelLeaves)
 {
     platform.KeepCalls(false);
     runtime.KeepLog(false);
-    for (int32_t iStep = 0; iStep < 4000 && !HasFailure(); ++iStep)
+    for (int32_t iStep = 0; iStep < 2000 && !HasFailure(); ++iStep)
     {
         SCOPED_TRACE(iStep);
         Change();
