@@ -26,7 +26,7 @@ struct VideoConfigInfo
     int32_t iField15 = 2;
     int32_t iField16 = 1;
     int32_t iField17 = 0;
-    int32_t iDecodePolicy = 0;
+    int32_t iDecodePolicy = 0; ///< A `DecodePolicy`.
     int32_t iCpuUseLimit = 30; ///< Percent; for the decode policy that depends on the processor use.
     uint8_t bField20 = 0;
     int32_t iField21 = 1;
@@ -55,6 +55,13 @@ namespace StreamMode
 {
 constexpr int32_t DirectFirst = 1; ///< A start by time tries the device directly before the platform.
 }
+
+/// Every other value decodes in software.
+namespace DecodePolicy
+{
+constexpr int32_t Hardware = 1;
+constexpr int32_t ByCpuUse = 2; ///< Hardware while the processor use is above the limit.
+} // namespace DecodePolicy
 
 namespace SearchOrder
 {

@@ -55,8 +55,8 @@ void CPlayback::InitLocalConfig()
 
 int32_t CPlayback::UnInit()
 {
-    StopCapturePicture();
-    ReleasePictureWorker();
+    StopForHost(KELVANE_HERE);
+    EndBitRateTimer();
 
     Talmer::ILocalConfig* pLocalConfig = m_pILocalConfig.Release();
     if (Talmer::IVideoConfig* pConfig = FindVideoConfig(pLocalConfig))

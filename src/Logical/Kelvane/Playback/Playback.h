@@ -1,11 +1,17 @@
 #pragma once
 
 #include "Frame/FeatureObject.h"
+#include "Frame/FileRequest.h"
 #include "Frame/HostManagers.h"
 #include "Playback/PlaybackInfo.h"
+#include "Playback/PlaybackTasks.h"
 #include "Playback/PlaybackTimer.h"
+#include "Playback/RecordLists.h"
+#include "Playback/StreamQueue.h"
 
+#include <Brennic/PlaybackPush.h>
 #include <Kelvane/IPlayback.h>
+#include <ZORVA/Playback.h>
 #include <norv/NAtomic.h>
 #include <norv/NMutex.h>
 
@@ -13,6 +19,8 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +32,10 @@ namespace Kelvane
 /// It is entered by the host's calling and notification threads, the pool, the platform's callback threads, the timer
 /// thread and the picture worker's thread. The record-list lock comes before the state store's lock, and the timer lock
 /// before the timer object's own. No lock is held across a platform call.
+///
+/// A stop cannot be overtaken. It ends the current run, and whatever acts on the stream (starts, seeks, media events
+/// and the final release) belongs to a run and goes through `CStreamQueue`. So a run is cleared away before the next
+/// one's start begins, and a task whose run has ended only has to step back.
 class CPlayback final : public Talmer::IFileStorageConfigObserver,
                         public Talmer::IVideoConfigObserver,
                         public IPlaybackTimerListener,
@@ -120,6 +132,8 @@ private:
     {
         PlaybackOpaqueCallback pfnMedia = nullptr;
         void* pMediaUser = nullptr;
+        PlaybackOpaqueCallback pfnUnused = nullptr;
+        void* pUnusedUser = nullptr;
         uint8_t bStartOptionFlag = 0;
         uint32_t iStartOption1 = 0;
         uint32_t iStartOption2 = 0;
@@ -127,6 +141,16 @@ private:
         uint8_t bHasExtraInfo = 0;
         std::string strExtraInfo;
     };
+
+    /// The platform stops these in different ways.
+    struct StreamKinds
+    {
+        bool bNetwork = false;
+        bool bLocal = false;
+    };
+
+    /// The result of an event that has none.
+    static constexpr int32_t NoResult = -1;
 
     void InitLocalConfig();
     Options GetOptions();
@@ -147,6 +171,128 @@ private:
     void NotifyPlaybackEvent(int32_t iResult, int32_t iEvent);
     void NotifyPlaybackEventWithChannel(int32_t iResult, int32_t iEvent);
 
+    // Runs.
+    /// Under the record-list lock, the answer holds until the lock is released.
+    bool IsStopped(RunId nRun) const { return nRun != m_nRun; }
+    /// Gives the current run, after noting that it has a start of that kind.
+    RunId JoinRun(bool StreamKinds::*pKind);
+    /// Gives the kinds of stream to stop, or nothing when another stop has ended the run first.
+    std::optional<StreamKinds> EndRun(RunId nRun);
+    /// Calls the member with the run and the arguments, in the stream queue's order.
+    template <class TMember, class... TArgs>
+    void PostToStream(RunId nRun, TMember pMember, TArgs&&... args)
+    {
+        m_streamQueue.Post(nRun, BindTask(pMember, nRun, std::forward<TArgs>(args)...));
+    }
+
+    // PlaybackStart.cpp
+    int32_t Start(const LogSite& struCaller);
+    /// Gives the result of `start`, or `Refused` when a stop came before it or undoes it.
+    int32_t StartUnlessStopped(RunId nRun, const std::function<int32_t()>& start);
+    void CountPendingStarts(int32_t iChange);
+    PlaybackCallbacks MakeCallbacks() const;
+    /// A start record with all that does not depend on what is played.
+    template <class TRecord>
+    TRecord MakeStartRecord();
+    void ApplyDecodeSettings(int32_t iDecodeMode);
+    void AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
+    void StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun);
+    void QueryChannelRightsToMessageLoopForPlayBackRestSDK();
+    void QueryChannelRightsMessageLoopCallbackForSDK();
+    void HandleQueryChannelRights();
+
+    // PlaybackStartByTime.cpp
+    using ByTimeReq = PlaybackStartPlaybackByTimeReq;
+    int32_t HandlePlaybackByTime();
+    void SetPlayingFile(const PlaybackFileParam& struFile);
+    void NarrowPlayingFile(RunId nRun, int64_t tBeginTime, int64_t tEndTime);
+    int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq);
+    void StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const ByTimeReq& struReq,
+                                                      const Dorvik::Device_Info& struDevice);
+    int32_t OpenStream(const ByTimeReq& struReq, const Dorvik::Device_Info& struDevice,
+                       PlaybackByTimeStartRecord& struRecord, PlaybackStartAnswer& struAnswer);
+    int32_t StartThroughPlatform(const ByTimeReq& struReq, const Dorvik::Device_Info& struDevice,
+                                 PlaybackByTimeStartRecord& struRecord, PlaybackStartAnswer& struAnswer);
+    int32_t ContinueStream(RunId nRun, const ByTimeReq& struReq, const Dorvik::Device_Info& struDevice,
+                           PlaybackByTimeStartRecord& struRecord, PlaybackStartAnswer& struAnswer);
+    int32_t ContinueExtended(RunId nRun, const PlaybackByTimeStartRecord& struRecord, PlaybackStartAnswer& struAnswer);
+    int32_t HandleStartDirectDevice(const ByTimeReq& struReq, const Dorvik::Device_Info& struDevice,
+                                    PlaybackByTimeStartRecord& struRecord);
+    /// Makes a P2P mapping where the device needs one, and gives its result.
+    int32_t SetDeviceAddress(const Dorvik::Device_Info& struDevice, PlaybackByTimeStartRecord& struRecord);
+    void SetDeviceLogin(const std::string& strChannelId, const Dorvik::Device_Info& struDevice,
+                        PlaybackByTimeStartRecord& struRecord);
+    /// Keeps the key of a new mapping, or none, and deletes the mapping of any other key that was kept.
+    void ReplaceP2PMapping(const std::string& strNewKey);
+
+    // PlaybackStartByFile.cpp
+    int32_t HandlePlaybackByFile();
+    int32_t HandlePlaybackByOSS(const PlaybackFileParam& struFile);
+    int32_t AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const PlaybackStartPlaybackByFileReq& struReq,
+                                                                  bool bKeepDstFlag);
+    void StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const PlaybackStartPlaybackByFileReq& struReq,
+                                                      const Dorvik::Device_Info& struDevice);
+
+    // PlaybackStop.cpp
+    void StopForHost(const LogSite& struCaller);
+    /// False, with nothing done, when another stop has ended the run first.
+    bool HandleStopPlayback(RunId nRun);
+    void AddStopPlaybackToMessageLoopForPlayBackRestSDK(RunId nRun, const PlaybackStopPlaybackReq& struReq);
+    /// Needs nothing of the session, which is usually gone by then.
+    static void StopPlaybackMessageLoopCallbackForSDK(const PlaybackStopPlaybackReq& struReq);
+
+    // PlaybackTransport.cpp
+    void AddSeekPlaybackToMessageLoopForPlayBackRestSDK(const PlaybackSeekParam& struParam);
+    void SeekPlaybackMessageLoopCallbackForSDK(RunId nRun, const PlaybackSeekParam& struParam);
+    void SetPlaybackSpeedToMessageLoopForPlayBackRestSDK(const PlaybackOpenSoundReq& struReq, int32_t iScaledSpeed);
+    void SetPlaybackSpeedMessageLoopCallbackForSDK(const PlaybackOpenSoundReq& struReq, int32_t iScaledSpeed);
+
+    // PlaybackRecordList.cpp. The two pickers give a `PickResult`.
+    void UpdateListRecordFiles();
+    int32_t GetPlaybackFileParam(const PlaybackByTimeParam& struRequest, PlaybackFileParam& struParam);
+    int32_t GetPlaybackRange(const PlaybackByTimeParam& struRequest, RecordFileInfo& struRange);
+    Dorvik::MultiTimeZoneInfo FetchTimeZone() const;
+
+    // PlaybackContinue.cpp
+    void OnDataOverNotify(RunId nRun);
+    /// Moves the play position on, and gives the start for it. It calls the next two under the record-list lock.
+    std::optional<ByTimeReq> MoveOn(RunId nRun);
+    std::optional<ByTimeReq> MoveToNextRange(const PlaybackByTimeParam& struRequest);
+    std::optional<ByTimeReq> MoveToNextFile(const PlaybackByTimeParam& struRequest);
+    int32_t GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, RecordFileInfo& struRange, int64_t& tPlayTime);
+    int32_t GetPlaybackNextFileParam(const PlaybackByTimeParam& struRequest, PlaybackFileParam& struParam);
+    bool IsNextPlaybackRangeFinal(const PlaybackByTimeParam& struRequest);
+    bool HasMoreToPlay();
+
+    // PlaybackMediaEvents.cpp. The static ones are the platform's callbacks.
+    static void MediaEvent(int32_t iEventType, int32_t iParam, int32_t iMediaSessionId, void* pUser);
+    static void MediaLocalEvent(int32_t iEventType, int32_t iMediaSessionId, int64_t nParam, void* pUser);
+    static void FrameInfoCallBack(int64_t, uint16_t iValue1, uint16_t iValue2, uint16_t iValue3, uint32_t iValue4,
+                                  uint32_t iValue5, int64_t, int64_t, int64_t, void* pUser);
+    static void DeviceStateCallBack(void* pUser, uint32_t iValue);
+    static void FrameUserDataCallBack(int32_t iValue1, int32_t iValue2, int32_t iValue3, uint8_t iValue4, void* pUser);
+    void AddRtspCallbackToMessageLoopForPlayBackRestSDK(int32_t iEventType, int32_t iParam, int32_t iMediaSessionId);
+    void RtspCallbackMessageLoopCallbackForSDK(RunId nRun, int32_t iEventType, int32_t iParam, int32_t iMediaSessionId);
+    void HandleRtspCallback(RunId nRun, int32_t iEventType, int32_t iParam);
+    void DealOfflineMessageLoopCallbackForSDK(RunId nRun);
+    void AddLocalEventToMessageLoopForPlayBackRestSDK(int32_t iEvent, int64_t nParam);
+    void LocalEventMessageLoopCallbackForSDK(int32_t iEvent, int64_t nParam);
+
+    // PlaybackPushes.cpp
+    void HandlePush(const LogSite& struCaller, int32_t iType, const Brennic::PlaybackPush& struPush);
+    void HandleRenderOver(const LogSite& struCaller);
+    void NotifyPush107(const Brennic::Push107Block* pBlock);
+    void NotifyPush108(const Brennic::Push108Block* pBlock);
+    void NotifyPush111(const Brennic::Push111Block* pBlock);
+    void NotifyPush112();
+    void NotifyPush337(int32_t iValue);
+
+    // PlaybackBitRate.cpp
+    void StartBitRateTimer(RunId nRun);
+    void PauseBitRateTimer();
+    void ResumeBitRateTimer();
+    void EndBitRateTimer();
+
     const int32_t m_iSdkHandle;
     const boost::shared_ptr<CPlaybackInfo> m_pInfo;
 
@@ -156,7 +302,12 @@ private:
     CBorrowed<Talmer::ILocalConfig> m_pILocalConfig;
     CBorrowed<Brennic::IUserManager> m_pIUserManager;
 
+    CStreamQueue m_streamQueue{m_taskQueue};
+    std::atomic<RunId> m_nStreamRun{0}; ///< The run whose start reached the platform last, and so causes its events.
+    std::atomic<bool> m_bRenderOver{
+        true}; ///< Clear from a start until its stream begins: an end then is an older one's.
     std::atomic<bool> m_bDst{true};
+    norv::NAtomic m_iOnceNotify;
 
     norv::NMutex m_mutexOptions;
     // Guarded by m_mutexOptions.
@@ -165,10 +316,26 @@ private:
     norv::NMutex m_mutexTimer;
     // Guarded by m_mutexTimer.
     boost::intrusive_ptr<CPlaybackTimer> m_pTimer;
+    /// A tick reads it without the lock, which UnInit holds while it waits for that tick.
+    std::atomic<uint32_t> m_iTimerId{norv::InvalidTimerId};
 
     norv::NMutex m_mutexRecordList;
     // Guarded by m_mutexRecordList.
+    RecordFileSet m_struRecordFileSet;
+    MergedRanges m_vecVeskRecFiles;
     PlaybackFileParam m_struFileParam;
+    int32_t m_iPendingStarts = 0;   ///< Starts by time and by file that are posted and not finished.
+    StreamKinds m_struStartedKinds; ///< What the current run was asked to start.
+    std::atomic<RunId> m_nRun{0};   ///< The current run. May be read without the lock.
+
+    norv::NMutex m_mutexMapping;
+    // Guarded by m_mutexMapping.
+    std::string m_strMappingKey;
+
+    norv::NMutex m_mutexRelay;
+    // Guarded by m_mutexRelay, which is held while the host's function runs.
+    PlaybackDataCallback m_pfnData = nullptr;
+    void* m_pDataUser = nullptr;
 
     // Capture and display --------------------------------------------------------------------------------------------
 

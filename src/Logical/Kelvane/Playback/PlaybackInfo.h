@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Playback/PlayPosition.h"
+#include "Playback/RecordLists.h"
 
 #include <Kelvane/PlaybackDisplay.h>
 #include <Kelvane/PlaybackRequests.h>

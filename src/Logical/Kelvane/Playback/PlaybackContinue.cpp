@@ -1,0 +1,216 @@
+// Moving on to the next range or file, and deciding when a playback has ended.
+
+#include "Playback/Playback.h"
+
+#include <algorithm>
+
+namespace Kelvane
+{
+namespace
+{
+
+namespace WalkResult
+{
+constexpr int32_t Found = 0;
+constexpr int32_t None = -1;
+constexpr int32_t PastLast = -2;
+} // namespace WalkResult
+
+/// Whether a walk can leave the position at all. Logs for the caller when it cannot.
+bool CanLeave(const LogSite& struCaller, PlayPosition struPosition, const PlaybackByTimeParam& struRequest)
+{
+    const int32_t iLeastIndex = struRequest.bBackPlay != 0 ? 1 : 0;
+    if (struPosition.iCurFileCount == PlayPosition::None || struPosition.iCurFileIndex < iLeastIndex)
+    {
+        KELVANE_LOG_AT(struCaller, Error, "iCurFileCount = %d iCurFileIndex = %d", struPosition.iCurFileCount,
+                       struPosition.iCurFileIndex);
+        return false;
+    }
+    return true;
+}
+
+/// The host may have replaced the set with a smaller one. Logs for the caller when it has.
+bool HasFileBefore(const LogSite& struCaller, const RecordFileSet& struSet, PlayPosition struPosition)
+{
+    if (static_cast<size_t>(struPosition.iCurFileCount) >= struSet.vecAllRecordFiles.size())
+    {
+        KELVANE_LOG_AT(struCaller, Error, "iFileCount is bigger than vecAllRecordFiles size");
+        return false;
+    }
+    if (FileAt(struSet, {struPosition.iCurFileIndex - 1, struPosition.iCurFileCount}) == nullptr)
+    {
+        KELVANE_LOG_AT(struCaller, Error, "iNextFileIndex is bigger than vecVeskRecFiles size");
+        return false;
+    }
+    return true;
+}
+
+bool MovesOnByFile(const PlaybackByTimeParam& struRequest)
+{
+    return struRequest.iRecordSource == RecordSource::Device && struRequest.bContinue != 0;
+}
+
+bool CanBeWalked(const RecordFileSet& struSet)
+{
+    return !struSet.vecAllRecordFiles.empty() &&
+           (struSet.iRecordSource == RecordSource::Device || struSet.iRecordSource == RecordSource::Center);
+}
+
+/// What the continuations from a `RecordFileInfo` and from a `PlaybackFileParam` have in common.
+template <class TNext>
+PlaybackStartPlaybackByTimeReq MakeContinueRequest(const PlaybackByTimeParam& struRequest, const TNext& struNext)
+{
+    PlaybackStartPlaybackByTimeReq struReq;
+    struReq.enumStreamType = struRequest.iStreamType;
+    struReq.enumCurStreamType = struRequest.iStreamType;
+    struReq.iRecordType = struNext.iRecordType;
+    struReq.iRecordSource = struNext.iRecordSource;
+    struReq.tBeginTime = struNext.tBeginTime;
+    struReq.tEndTime = struNext.tEndTime;
+    struReq.bBackPlay = struRequest.bBackPlay;
+    struReq.bContinue = 1;
+    return struReq;
+}
+
+} // namespace
+
+void CPlayback::OnDataOverNotify(RunId nRun)
+{
+    if (const auto struReq = MoveOn(nRun))
+    {
+        KELVANE_LOG(Detail, "OnDataOverNotify enumCurStreamType = %d enumStreamType = %d", struReq->enumCurStreamType,
+                    struReq->enumStreamType);
+        AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, *struReq);
+    }
+}
+
+std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (IsStopped(nRun) || m_pInfo->GetSource() != PlaybackSource::ByTime)
+    {
+        return std::nullopt;
+    }
+    const PlaybackByTimeParam struRequest = m_pInfo->GetByTimeParam();
+    if (struRequest.iRecordSource == RecordSource::Center)
+    {
+        return MoveToNextRange(struRequest);
+    }
+    return MovesOnByFile(struRequest) ? MoveToNextFile(struRequest) : std::nullopt;
+}
+
+std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveToNextRange(const PlaybackByTimeParam& struRequest)
+{
+    RecordFileInfo struRange;
+    int64_t tPlayTime = 0;
+    if (GetNextPlaybackRange(struRequest, struRange, tPlayTime) != WalkResult::Found)
+    {
+        return std::nullopt;
+    }
+    m_pInfo->SetPlayTime(tPlayTime);
+
+    PlaybackStartPlaybackByTimeReq struReq = MakeContinueRequest(struRequest, struRange);
+    struReq.strChannelId = m_pInfo->GetChannelId();
+    struReq.strFileName = struRange.strFileName;
+    struReq.nFileKey = struRange.iFileKey;
+    struReq.tPlayTime = tPlayTime;
+    return struReq;
+}
+
+std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveToNextFile(const PlaybackByTimeParam& struRequest)
+{
+    PlaybackFileParam struFile;
+    if (GetPlaybackNextFileParam(struRequest, struFile) != WalkResult::Found)
+    {
+        return std::nullopt;
+    }
+    struFile.iStreamType = m_struFileParam.iStreamType;
+    SetPlayingFile(struFile);
+
+    PlaybackStartPlaybackByTimeReq struReq = MakeContinueRequest(struRequest, struFile);
+    struReq.strChannelId = m_pInfo->GetChannelId();
+    struReq.tPlayTime = struFile.tBeginTime;
+    return struReq;
+}
+
+int32_t CPlayback::GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, RecordFileInfo& struRange,
+                                        int64_t& tPlayTime)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    const PlayPosition struPosition = m_pInfo->GetPlayPosition();
+    if (struRequest.bNoNext != 0 || m_vecVeskRecFiles.empty() || !CanLeave(KELVANE_HERE, struPosition, struRequest))
+    {
+        return WalkResult::None;
+    }
+
+    const auto iRanges = static_cast<int32_t>(m_vecVeskRecFiles.size());
+    const auto struNext = FindNextRange(m_vecVeskRecFiles, struPosition.iCurFileIndex, struRequest.bBackPlay != 0);
+    if (!struNext)
+    {
+        m_pInfo->SetPlayPosition({PlayPosition::None, PlayPosition::None});
+        KELVANE_LOG(Info, "Is last file, iIndex = %d", std::max(iRanges, struPosition.iCurFileIndex + 1));
+        return WalkResult::PastLast;
+    }
+
+    struRange = m_vecVeskRecFiles[struNext->iIndex];
+    tPlayTime = struNext->tPlayTime;
+    m_pInfo->SetPlayPosition({struNext->iIndex, 0});
+    KELVANE_LOG(Info, "tPlayTime = %d, tBeginTime = %d, tEndTime = %d, iIndex = %d, vecVeskRecFiles = %d",
+                static_cast<int32_t>(tPlayTime), static_cast<int32_t>(struRange.tBeginTime),
+                static_cast<int32_t>(struRange.tEndTime), struNext->iIndex, iRanges);
+    return WalkResult::Found;
+}
+
+bool CPlayback::IsNextPlaybackRangeFinal(const PlaybackByTimeParam& struRequest)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    const PlayPosition struPosition = m_pInfo->GetPlayPosition();
+    return struRequest.bNoNext != 0 || m_vecVeskRecFiles.empty() ||
+           !CanLeave(KELVANE_HERE, struPosition, struRequest) ||
+           !FindNextRange(m_vecVeskRecFiles, struPosition.iCurFileIndex, struRequest.bBackPlay != 0);
+}
+
+int32_t CPlayback::GetPlaybackNextFileParam(const PlaybackByTimeParam& struRequest, PlaybackFileParam& struParam)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    const PlayPosition struPosition = m_pInfo->GetPlayPosition();
+    if (struRequest.bNoNext != 0 || !CanBeWalked(m_struRecordFileSet) ||
+        !CanLeave(KELVANE_HERE, struPosition, struRequest) ||
+        (struRequest.bBackPlay != 0 && !HasFileBefore(KELVANE_HERE, m_struRecordFileSet, struPosition)))
+    {
+        return WalkResult::None;
+    }
+
+    auto struNext = FindNextFile(m_struRecordFileSet, struPosition, struRequest);
+    if (!struNext)
+    {
+        return WalkResult::None;
+    }
+    if (struNext->tBeginTime <= 0 || struNext->tEndTime <= 0)
+    {
+        const size_t nFiles = m_struRecordFileSet.vecAllRecordFiles[struNext->iSetIndex].vecVeskRecFiles.size();
+        KELVANE_LOG(Error, "tBeginTime = %d, tEndTime = %d, iIndex = %d, iCount=%d, vecVeskRecFiles = %d",
+                    static_cast<int32_t>(struNext->tBeginTime), static_cast<int32_t>(struNext->tEndTime),
+                    struNext->iFileIndex, struNext->iSetIndex, static_cast<int32_t>(nFiles));
+        return WalkResult::None;
+    }
+    struParam = std::move(*struNext);
+    return WalkResult::Found;
+}
+
+bool CPlayback::HasMoreToPlay()
+{
+    if (m_pInfo->GetSource() != PlaybackSource::ByTime)
+    {
+        return false;
+    }
+    const PlaybackByTimeParam struRequest = m_pInfo->GetByTimeParam();
+    if (struRequest.iRecordSource == RecordSource::Center)
+    {
+        return !IsNextPlaybackRangeFinal(struRequest);
+    }
+    PlaybackFileParam struScratch;
+    return MovesOnByFile(struRequest) && GetPlaybackNextFileParam(struRequest, struScratch) == WalkResult::Found;
+}
+
+} // namespace Kelvane

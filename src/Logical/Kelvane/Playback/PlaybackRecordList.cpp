@@ -1,0 +1,129 @@
+// The session's record lists, and what is looked up in them.
+
+#include "Playback/Playback.h"
+
+#include <Common/DeviceData.h>
+
+#include <algorithm>
+
+namespace Kelvane
+{
+
+int32_t CPlayback::SetRecordFileSet(const RecordFileSet& struFileSet)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    m_struRecordFileSet = struFileSet;
+    UpdateListRecordFiles();
+    return ResultCode::Ok;
+}
+
+void CPlayback::UpdateListRecordFiles()
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    const Dorvik::MultiTimeZoneInfo struZone = FetchTimeZone();
+    m_vecVeskRecFiles = MergeRecordFiles(m_struRecordFileSet,
+                                         [&](int64_t tTime) { return Common::TimePeriodContains(struZone, tTime); });
+}
+
+void CPlayback::UpdateRecordFileSet(const RecordFileSet& struFileSet)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (const RecordFileInfo* pCurrent = FileAt(m_struRecordFileSet, m_pInfo->GetPlayPosition()))
+    {
+        if (const auto struPosition = FindSameFile(struFileSet, *pCurrent))
+        {
+            m_pInfo->SetPlayPosition(*struPosition);
+        }
+    }
+    m_struRecordFileSet = struFileSet;
+}
+
+int32_t CPlayback::GetPlaybackFileParam(const PlaybackByTimeParam& struRequest, PlaybackFileParam& struParam)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    const Pick struPick = PickFile(m_struRecordFileSet, struRequest);
+    if (struPick.iResult == PickResult::Found)
+    {
+        struParam = MakeFirstFileParam(m_struRecordFileSet, struPick.struPosition, struRequest);
+    }
+    else if (struPick.iResult == PickResult::NoStreamType)
+    {
+        KELVANE_LOG(Error, "not find playback in streamtype! streamtype = %d", struRequest.iStreamType);
+    }
+    else if (!m_struRecordFileSet.vecAllRecordFiles.empty())
+    {
+        KELVANE_LOG(Error, "not find playback in time!");
+    }
+    return struPick.iResult;
+}
+
+int32_t CPlayback::GetPlaybackRange(const PlaybackByTimeParam& struRequest, RecordFileInfo& struRange)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    const Pick struPick = PickRange(m_vecVeskRecFiles, struRequest);
+    if (struPick.iResult == PickResult::Found)
+    {
+        struRange = m_vecVeskRecFiles[struPick.struPosition.iCurFileIndex];
+        m_pInfo->SetPlayPosition(struPick.struPosition);
+    }
+    else if (struPick.iResult == PickResult::NoStreamType)
+    {
+        KELVANE_LOG(Error, "not find playback in streamtype! iFileIndex = %d", PlayPosition::None);
+    }
+    else if (!m_vecVeskRecFiles.empty())
+    {
+        KELVANE_LOG(Error, "not find playback in time!");
+    }
+    return struPick.iResult;
+}
+
+uint32_t CPlayback::GetPlaybackIndexByTime(int64_t tTime, bool bBackward, uint32_t* pFileKey, std::string* pFileName)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    const RecordFileInfo* pFound = nullptr;
+    for (const RecordFileInfo& struRange : m_vecVeskRecFiles)
+    {
+        if (Covers(struRange, tTime) && (pFound == nullptr || !bBackward))
+        {
+            pFound = &struRange;
+        }
+    }
+    if (pFound == nullptr || pFileKey == nullptr || pFileName == nullptr)
+    {
+        return static_cast<uint32_t>(PlayPosition::None);
+    }
+    *pFileKey = static_cast<uint32_t>(pFound->iFileKey);
+    *pFileName = pFound->strFileName;
+    return static_cast<uint32_t>(pFound - m_vecVeskRecFiles.data());
+}
+
+int32_t CPlayback::GetStreamTypeByTime(int64_t tTime)
+{
+    const auto matches = [tTime](const RecordFileInfo& struFile)
+    { return struFile.iRecordSource == RecordSource::Center && Covers(struFile, tTime); };
+
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    int32_t iStreamType = StreamType::Any;
+    for (const ChannelRecordFiles& struChannel : m_struRecordFileSet.vecAllRecordFiles)
+    {
+        const std::vector<RecordFileInfo>& vecFiles = struChannel.vecVeskRecFiles;
+        if (const auto it = std::find_if(vecFiles.begin(), vecFiles.end(), matches); it != vecFiles.end())
+        {
+            iStreamType = it->iStreamType;
+        }
+    }
+    return iStreamType;
+}
+
+int32_t CPlayback::IsTimeInDst(int64_t tTime)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    return Common::TimePeriodContains(FetchTimeZone(), tTime) ? 1 : 0;
+}
+
+Dorvik::MultiTimeZoneInfo CPlayback::FetchTimeZone() const
+{
+    return FetchDevice(m_pIGroupManager, m_pInfo->GetChannelId(), m_iSdkHandle).struTimeZone;
+}
+
+} // namespace Kelvane

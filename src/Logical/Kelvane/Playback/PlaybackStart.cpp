@@ -1,0 +1,218 @@
+// What all starts share, the start from a local file, and the channel's rights.
+
+#include "Frame/Bounds.h"
+#include "Frame/Text.h"
+#include "Playback/Playback.h"
+#include "Playback/StartRules.h"
+
+#include <ZORVA/Access.h>
+
+#include <iterator>
+
+namespace Kelvane
+{
+namespace
+{
+
+constexpr int32_t AskedFunctionIds[] = {14, 3, 15, 4, 16, 12, 6, 9};
+
+/// The collector of a rights query. Its user pointer is a `std::vector<int32_t>`.
+void DealChannelFunctionsCallBack(int32_t iType, const void* pData, int64_t, void* pUser)
+{
+    if (iType != ZORVA_ChannelFunctionsAnswer || pData == nullptr || pUser == nullptr)
+    {
+        return;
+    }
+    const auto& struAnswer = *static_cast<const ChannelFunctionList*>(pData);
+    const CBoundedArray functionIds(struAnswer.pFunctionIds, struAnswer.iCount);
+    auto& vecFunctionIds = *static_cast<std::vector<int32_t>*>(pUser);
+    GuardCallback([&] { vecFunctionIds.insert(vecFunctionIds.end(), functionIds.begin(), functionIds.end()); });
+}
+
+} // namespace
+
+int32_t CPlayback::StartPlayback()
+{
+    return Start(KELVANE_HERE);
+}
+
+int32_t CPlayback::StartPlaybackEx()
+{
+    m_pInfo->SetDecodeZero();
+    return Start(KELVANE_HERE);
+}
+
+int32_t CPlayback::Start(const LogSite& struCaller)
+{
+    QueryChannelRightsToMessageLoopForPlayBackRestSDK();
+
+    int32_t iResult = ResultCode::Ok;
+    switch (m_pInfo->GetSource())
+    {
+    case PlaybackSource::ByTime:
+        iResult = HandlePlaybackByTime();
+        break;
+    case PlaybackSource::ByFile:
+        iResult = HandlePlaybackByFile();
+        break;
+    case PlaybackSource::LocalFile:
+        AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
+        break;
+    }
+
+    if (iResult == ResultCode::Ok)
+    {
+        KELVANE_LOG_AT(struCaller, Info, "CPlayback::StartPlayback() Success, m_iObjectHandle [%d]", m_iObjectHandle);
+    }
+    else
+    {
+        KELVANE_LOG_AT(struCaller, Error, "CPlayback::StartPlayback() Faile, m_iObjectHandle [%d]", m_iObjectHandle);
+    }
+    return iResult;
+}
+
+RunId CPlayback::JoinRun(bool StreamKinds::*pKind)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    m_struStartedKinds.*pKind = true;
+    return m_nRun;
+}
+
+int32_t CPlayback::StartUnlessStopped(RunId nRun, const std::function<int32_t()>& start)
+{
+    if (IsStopped(nRun))
+    {
+        return ResultCode::Refused;
+    }
+    m_nStreamRun = nRun;
+    m_bRenderOver = false;
+    const int32_t iResult = start();
+    return iResult == ZORVA_OK && IsStopped(nRun) ? ResultCode::Refused : iResult;
+}
+
+void CPlayback::CountPendingStarts(int32_t iChange)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    m_iPendingStarts += iChange;
+}
+
+PlaybackCallbacks CPlayback::MakeCallbacks() const
+{
+    PlaybackCallbacks struCallbacks{};
+    struCallbacks.pfnFrameInfo = &FrameInfoCallBack;
+    struCallbacks.pFrameInfoUser = UserPointer();
+    struCallbacks.pSpareUser = UserPointer();
+    struCallbacks.pfnDeviceState = &DeviceStateCallBack;
+    struCallbacks.pDeviceStateUser = UserPointer();
+    struCallbacks.pfnMediaEvent = &MediaEvent;
+    struCallbacks.pMediaEventUser = UserPointer();
+    struCallbacks.pfnIvsData = &IvsDataCallback;
+    struCallbacks.pIvsDataUser = UserPointer();
+    struCallbacks.pfnFrameUserData = &FrameUserDataCallBack;
+    struCallbacks.pFrameUserDataUser = UserPointer();
+    return struCallbacks;
+}
+
+template <class TRecord>
+TRecord CPlayback::MakeStartRecord()
+{
+    const Options struOptions = GetOptions();
+    const PlaybackSettings struSettings = m_pInfo->GetSettings();
+
+    TRecord struRecord{};
+    struRecord.struCallbacks = MakeCallbacks();
+    struRecord.nDisplayValue = m_pInfo->GetDisplayValue();
+    struRecord.iDecodeMode = m_pInfo->IsDecodeZero() ? ZORVA_DecodeMode::Software : ChooseDecodeMode(struSettings);
+    struRecord.iStartOption1 = struOptions.iStartOption1;
+    struRecord.iStartOption2 = struOptions.iStartOption2;
+    if constexpr (std::is_same_v<TRecord, LocalFileStartRecord>)
+    {
+        struRecord.struCallbacks.pfnLocalEvent = &MediaLocalEvent;
+        struRecord.struCallbacks.pLocalEventUser = UserPointer();
+    }
+    else
+    {
+        struRecord.struCallbacks.pfnMedia = struOptions.pfnMedia;
+        struRecord.struCallbacks.pMediaUser = struOptions.pMediaUser;
+        struRecord.bStartFlag = struSettings.bStartFlag;
+        struRecord.bStartOptionFlag = struOptions.bStartOptionFlag;
+        struRecord.bPrivacyRecover = struOptions.bPrivacyRecover;
+        struRecord.iPlaybackMark = 1;
+    }
+    return struRecord;
+}
+
+template PlaybackByTimeStartRecord CPlayback::MakeStartRecord();
+template PlaybackByFileStartRecord CPlayback::MakeStartRecord();
+
+void CPlayback::ApplyDecodeSettings(int32_t iDecodeMode)
+{
+    CallPlatform(ZORVA_SetDecode, iDecodeMode);
+    CallPlatform(ZORVA_EnableLargePicAdjustment, m_pInfo->GetSettings().iLargePicAdjustment);
+}
+
+void CPlayback::AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK()
+{
+    PostToStream(JoinRun(&StreamKinds::bLocal), &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK);
+}
+
+void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun)
+{
+    const auto start = [&]
+    {
+        auto struRecord = MakeStartRecord<LocalFileStartRecord>();
+        CopyText(struRecord.szFilePath, m_pInfo->GetLocalFileParam().strFilePath);
+        const int32_t iResult = ZORVA_StartPlaybackByLocalFileEx(m_iSdkHandle, &struRecord, SessionId(), nullptr);
+        if (iResult != ZORVA_OK)
+        {
+            KELVANE_LOG(Error, "ZORVA_StartPlaybackByLocalFileEx failed! iSession= %d, ErrorCode= %d", SessionId(),
+                        iResult);
+            return iResult;
+        }
+        KELVANE_LOG(Detail, "ZORVA_StartPlaybackByLocalFileEx success! iSession= %d", SessionId());
+        if (IsStopped(nRun)) // The stop may have come too early for this stream, and it posts no release.
+        {
+            CallPlatform(ZORVA_StopPlayback);
+        }
+        return iResult;
+    };
+    AddToMessageLoopForUI(MakeParam(StartUnlessStopped(nRun, start), PlaybackEvent::StartedLocalFile));
+}
+
+void CPlayback::QueryChannelRightsToMessageLoopForPlayBackRestSDK()
+{
+    PostToPool(&CPlayback::QueryChannelRightsMessageLoopCallbackForSDK);
+}
+
+void CPlayback::QueryChannelRightsMessageLoopCallbackForSDK()
+{
+    HandleQueryChannelRights();
+}
+
+void CPlayback::HandleQueryChannelRights()
+{
+    const std::string strChannelId = m_pInfo->GetChannelId();
+    std::vector<int32_t> vecFunctionIds;
+    int32_t iResult = ResultCode::Ok;
+    if (!strChannelId.empty())
+    {
+        const ChannelFunctionList struAsked{std::size(AskedFunctionIds), {}, AskedFunctionIds};
+        iResult = KELVANE_LOG_FAILURE(ZORVA_GetChannelFunctions(m_iSdkHandle, strChannelId.c_str(), &struAsked,
+                                                                &DealChannelFunctionsCallBack, &vecFunctionIds),
+                                      "HandleChannelFunctions failed. error code = %d");
+    }
+    m_pInfo->SetChannelRights(vecFunctionIds);
+    AddToMessageLoopForUI(MakeParam(iResult, PlaybackEvent::ChannelRights));
+}
+
+bool CPlayback::CheckChannelRight(const std::string& strRight)
+{
+    if (!m_pInfo->RightsEmpty())
+    {
+        return m_pInfo->HasRight(strRight);
+    }
+    const auto pTree = FindDeviceTree(m_pIGroupManager, m_iSdkHandle);
+    return pTree && pTree->HasChannelRight(m_pInfo->GetChannelId(), strRight);
+}
+
+} // namespace Kelvane

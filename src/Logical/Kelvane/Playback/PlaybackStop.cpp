@@ -1,0 +1,92 @@
+// The stop sequence and the final release.
+
+#include "Playback/Playback.h"
+
+#include <utility>
+
+namespace Kelvane
+{
+
+int32_t CPlayback::StopPlayback()
+{
+    StopForHost(KELVANE_HERE);
+    return ResultCode::Ok;
+}
+
+void CPlayback::StopForHost(const LogSite& struCaller)
+{
+    KELVANE_LOG_AT(struCaller, Info, "stop playback MediaSessionID=%d", SessionId());
+    HandleStopPlayback(m_nRun);
+    ReleasePictureWorker();
+}
+
+bool CPlayback::HandleStopPlayback(RunId nRun)
+{
+    const std::optional<StreamKinds> struKinds = EndRun(nRun);
+    if (!struKinds)
+    {
+        return false;
+    }
+
+    PauseBitRateTimer();
+    StopCapturePicture();
+    if (m_pInfo->IsRecording())
+    {
+        StopRecord();
+    }
+
+    const PlaybackStopPlaybackReq struReq{m_iSdkHandle, SessionId(), m_pInfo->GetChannelId()};
+    if (struKinds->bNetwork)
+    {
+        CallPlatform(ZORVA_StopMediaPlayback);
+        AddStopPlaybackToMessageLoopForPlayBackRestSDK(nRun, struReq);
+    }
+    const int32_t iResult = struKinds->bLocal ? CallPlatform(ZORVA_StopPlayback) : ResultCode::Ok;
+    ReplaceP2PMapping({});
+
+    // Before the event, so that an observer may arm it again.
+    m_iOnceNotify.Set(0);
+    Param struParam = MakeParamWithExtraInfo(iResult, PlaybackEvent::Stopped);
+    struParam.strChannelId = struReq.strChannelId;
+    AddToMessageLoopForUI(std::move(struParam));
+    return true;
+}
+
+std::optional<CPlayback::StreamKinds> CPlayback::EndRun(RunId nRun)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (IsStopped(nRun))
+    {
+        return std::nullopt;
+    }
+    ++m_nRun;
+
+    // The host may have set its next source already, so that alone does not tell what is playing.
+    const StreamKinds struStarted = std::exchange(m_struStartedKinds, {});
+    if (struStarted.bNetwork || struStarted.bLocal)
+    {
+        return struStarted;
+    }
+    const bool bLocal = m_pInfo->GetSource() == PlaybackSource::LocalFile;
+    return StreamKinds{!bLocal, bLocal};
+}
+
+void CPlayback::AddStopPlaybackToMessageLoopForPlayBackRestSDK(RunId nRun, const PlaybackStopPlaybackReq& struReq)
+{
+    m_streamQueue.Post(nRun, [struReq] { StopPlaybackMessageLoopCallbackForSDK(struReq); });
+}
+
+void CPlayback::StopPlaybackMessageLoopCallbackForSDK(const PlaybackStopPlaybackReq& struReq)
+{
+    const int32_t iResult = ZORVA_StopPlaybackEx(struReq.iSdkHandle, struReq.iSessionId);
+    if (iResult == ZORVA_OK)
+    {
+        KELVANE_LOG(Info, "ZORVA_StopPlaybackEx success! iSession= %d", struReq.iSessionId);
+    }
+    else
+    {
+        KELVANE_LOG(Error, "ZORVA_StopPlaybackEx failed! iSession= %d, ErrorCode= %d", struReq.iSessionId, iResult);
+    }
+}
+
+} // namespace Kelvane
