@@ -12,17 +12,41 @@ namespace Kelvane
 /// In place of a capture sequence: the capture was refused.
 constexpr uint32_t InvalidCaptureSequence = 0xFFFFFFFF;
 
-/// Where a captured picture goes and how it is named. Texts are UTF-8.
+/// The platform's codes for its two kinds of JPEG picture. They are named ".jpg", and every other code ".bmp".
+namespace PictureFormat
+{
+constexpr int32_t Jpeg1 = 1;
+constexpr int32_t Jpeg3 = 3;
+} // namespace PictureFormat
+
+/// The order in which the time and the numbered name parts are joined with '_'. Any other value is `TimePart2`.
+/// A local file has only its name and the time, which comes last for `Part2Time` and `Part1Time`, otherwise first.
+namespace PictureNameMode
+{
+constexpr int32_t TimePart2 = 0;
+constexpr int32_t TimePart1 = 1;
+constexpr int32_t Part2Time = 2;
+constexpr int32_t Part1Time = 3;
+constexpr int32_t TimeParts431 = 4;
+constexpr int32_t Parts431Time = 5;
+constexpr int32_t TimeParts31 = 6;
+constexpr int32_t Parts31Time = 7;
+} // namespace PictureNameMode
+
+/// Where a captured picture goes and how it is named: "2024_03_05_14_07_09_Cam 1.jpg". Texts are UTF-8.
+///
+/// Characters that a file name cannot hold are dropped, and the name is shortened where that keeps the path within 259
+/// UTF-16 units. No file is overwritten: a name that is taken gets "(1)", "(2)" and so on. The event has the real path.
 struct PictureCaptureParam
 {
     int32_t iCount = 0; ///< These three are the plugin's own; leave them 0.
     int32_t iInterval = 0;
     int32_t iCapturedCount = 0;
-    int32_t iPictureFormat = 0; ///< The platform's code. 1 and 3 are named ".jpg", all others ".bmp".
-    int64_t tCaptureTime = 0;   ///< Milliseconds since 1970; makes the time in the file's name.
-    std::string strDirectory;
-    std::string strName;   ///< The name of the local file being played; empty for any other playback.
-    int32_t iNameMode = 0; ///< 0 to 7: how the name parts and the time are arranged.
+    int32_t iPictureFormat = 0; ///< See `PictureFormat`.
+    int64_t tCaptureTime = 0;   ///< Milliseconds since 1970; names the first picture. Later ones take the clock's.
+    std::string strDirectory;   ///< Must exist.
+    std::string strName;        ///< The name of the local file being played; empty for any other playback.
+    int32_t iNameMode = PictureNameMode::TimePart2;
     std::string strNamePart1;
     std::string strNamePart2;
     std::string strNamePart3;

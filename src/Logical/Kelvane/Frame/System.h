@@ -7,9 +7,13 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace Kelvane
 {
+
+/// In a path from the host either one separates folders, on every system.
+constexpr std::string_view PathSeparators = "\\/";
 
 /// Milliseconds on a clock that is never set back. It wraps after 49 days, so compare differences only.
 uint32_t TickCount();
