@@ -113,9 +113,13 @@ public:
     /// Not 0 while the sound is open; 0 on failure.
     virtual int32_t IsOpenSound() = 0;
 
-    /// Captures the current frame. Gives the sequence that `PictureCaptured` will carry, or `InvalidCaptureSequence`.
+    /// Captures the current frame. Gives the sequence that `PictureCaptured` will carry. Without a directory it gives
+    /// `InvalidCaptureSequence`, and no event follows. Sequences begin at 1 again after `StopPlayback`.
+    /// The file is written on a thread of the plugin; a picture that finds 1024 others waiting is reported as failed.
     virtual uint32_t CapturePicture(const PictureCaptureParam& struParam) = 0;
-    /// The same for a series, whose count and interval are in the host's video settings. Each picture has its event.
+    /// The same for a series, whose count and interval are in the host's video settings. Each picture has its event,
+    /// and the first that fails ends the series. An interval of 0 gives one picture. Also refused when the count is
+    /// below 1 or no timer can be had.
     virtual uint32_t MultiCapturePicture(const PictureCaptureParam& struParam) = 0;
     /// Ends every series. Pictures that are already queued are still reported.
     virtual void StopCapturePicture() = 0;
@@ -191,12 +195,12 @@ public:
     virtual uint8_t GetIvsRuleEnable() = 0;
     /// Replaces the list with the rules that the stream has brought. False for null.
     virtual bool GetAnalyseRules(std::vector<IvsAnalyseRule>* pRules) = 0;
-    /// Shows only a region of the picture. `pRect` points to four values.
+    /// Shows only a region of the picture. `pRect` points to four values; false for null.
     virtual bool SetDisplayRegion(const uint32_t* pRect, void* pWindow, uint8_t bEnable) = 0;
     /// Starts and stops picture enhancement.
     virtual bool StartIVSE() = 0;
     virtual bool StopIVSE() = 0;
-    /// Switches one kind of enhancement. `pValues` points to eight values, of which the first is the kind.
+    /// Switches one kind of enhancement. `pValues` points to eight values, the first being the kind; false for null.
     virtual bool SetIVSE(const uint32_t* pValues, uint8_t bEnable) = 0;
     /// The state that the three operations above have left. Neither of these two calls the platform.
     virtual VideoIvseState GetVideoIvseState() = 0;
@@ -204,7 +208,7 @@ public:
 
     /// Arms or disarms one `OnceNotify` event. A stop disarms it. Gives true.
     virtual bool OnceNotifyEnable(bool bEnable) = 0;
-    /// Have the platform write a frame that the caller holds to a picture file.
+    /// Have the platform write a frame that the caller holds to a picture file. False for a null path.
     virtual bool ConvertToBmpFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3,
                                   uint32_t iValue4, const char* szPath) = 0;
     virtual bool ConvertToJpegFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3,
@@ -214,7 +218,7 @@ public:
     /// Records the stream into a local file, whose folders are made first. `RecordStarted` follows, unless the path is
     /// empty, which gives false.
     virtual bool StartRecord(const PlaybackStartRecordReq& struReq) = 0;
-    /// `RecordStopped` follows.
+    /// `RecordStopped` follows. When the platform fails, `IsRecording` keeps its answer.
     virtual void StopRecord() = 0;
     /// Keeps a text, which nothing reads.
     virtual void SetRemark(std::string strRemark) = 0;
@@ -273,7 +277,7 @@ public:
     virtual int32_t DrawFrame(uint32_t iValue1, uint32_t iValue2, int32_t iValue3, uint32_t iValue4) = 0;
     /// Sets the texts on the screen. Gives 1 on success and 0 on failure.
     virtual int32_t SetRenderOSDInfoEx(const RenderOSDInfo& struInfo) = 0;
-    /// The range of the remote file as the platform's text. On failure the text is left as it was.
+    /// The range of the remote file as the platform's text. On failure the text is left as it was. -1 for null.
     virtual int32_t GetRemoteFilePlaybackTimeRange(std::string* /*pRange*/) { return 0; }
 
     // None of the rest calls the platform.

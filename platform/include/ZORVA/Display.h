@@ -31,7 +31,7 @@ static_assert(offsetof(PushMediaRecord, szId) == 4);
 
 struct RenderOSDItemRecord
 {
-    uint32_t iValues[12];
+    int32_t iValues[12];
     char szText[512];
     char szText2[20];
 };
@@ -71,9 +71,9 @@ int32_t ZORVA_SetVideoCallBackEnable(int32_t iSdkHandle, int32_t iMediaSessionId
 int32_t ZORVA_SetRenderOSDInfoEx(int32_t iSdkHandle, int32_t iMediaSessionId, const RenderOSDRecord* pRecord);
 
 int32_t ZORVA_SetDisplayRegion(int32_t iSdkHandle, int32_t iMediaSessionId, const DisplayRegionRecord* pRegion,
-                               uintptr_t nWindow, uint8_t bEnable, int32_t iReserved);
+                               void* pWindow, uint8_t bEnable, int32_t iReserved);
 int32_t ZORVA_SetWindowSize(int32_t iSdkHandle, int32_t iMediaSessionId, uint32_t iWidth, uint32_t iHeight,
-                            int64_t nWindow);
+                            int64_t nValue);
 int32_t ZORVA_SetWindowMouseEvent(int32_t iSdkHandle, int32_t iMediaSessionId, const MouseEventRecord* pEvent);
 int32_t ZORVA_DrawFrame(int32_t iSdkHandle, int32_t iMediaSessionId, uint32_t iValue1, uint32_t iValue2,
                         int32_t iValue3, uint32_t iValue4, int32_t iReserved);

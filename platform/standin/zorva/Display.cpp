@@ -60,15 +60,15 @@ int32_t ZORVA_SetRenderOSDInfoEx(int32_t iSdkHandle, int32_t iMediaSessionId, co
 }
 
 int32_t ZORVA_SetDisplayRegion(int32_t iSdkHandle, int32_t iMediaSessionId, const DisplayRegionRecord* pRegion,
-                               uintptr_t nWindow, uint8_t bEnable, int32_t iReserved)
+                               void* pWindow, uint8_t bEnable, int32_t iReserved)
 {
-    return Accept(__func__, iSdkHandle, iMediaSessionId, pRegion, nWindow, bEnable, iReserved);
+    return Accept(__func__, iSdkHandle, iMediaSessionId, pRegion, pWindow, bEnable, iReserved);
 }
 
 int32_t ZORVA_SetWindowSize(int32_t iSdkHandle, int32_t iMediaSessionId, uint32_t iWidth, uint32_t iHeight,
-                            int64_t nWindow)
+                            int64_t nValue)
 {
-    return Accept(__func__, iSdkHandle, iMediaSessionId, iWidth, iHeight, nWindow);
+    return Accept(__func__, iSdkHandle, iMediaSessionId, iWidth, iHeight, nValue);
 }
 
 int32_t ZORVA_SetWindowMouseEvent(int32_t iSdkHandle, int32_t iMediaSessionId, const MouseEventRecord* pEvent)

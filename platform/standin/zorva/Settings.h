@@ -38,7 +38,7 @@ int32_t ServeStore(const char* szName, TValue SessionSettings::*pSetting, const 
 template <class... TValues>
 int32_t Give(const std::tuple<TValues...>& values, TValues*... pPlaces)
 {
-    if ((... || (pPlaces == nullptr)))
+    if ((... || !pPlaces))
     {
         return PlatformError::BadArgument;
     }

@@ -3,6 +3,8 @@
 #include "Frame/FeatureObject.h"
 #include "Frame/FileRequest.h"
 #include "Frame/HostManagers.h"
+#include "Picture/Picture.h"
+#include "Playback/AnalyseRules.h"
 #include "Playback/PlaybackInfo.h"
 #include "Playback/PlaybackTasks.h"
 #include "Playback/PlaybackTimer.h"
@@ -31,7 +33,8 @@ namespace Kelvane
 ///
 /// It is entered by the host's calling and notification threads, the pool, the platform's callback threads, the timer
 /// thread and the picture worker's thread. The record-list lock comes before the state store's lock, and the timer lock
-/// before the timer object's own. No lock is held across a platform call.
+/// before the timer object's own. No lock is held across a platform call, except that the picture lock waits for the
+/// worker's writes.
 ///
 /// A stop cannot be overtaken. It ends the current run, and whatever acts on the stream (starts, seeks, media events
 /// and the final release) belongs to a run and goes through `CStreamQueue`. So a run is cleared away before the next
@@ -39,6 +42,7 @@ namespace Kelvane
 class CPlayback final : public Talmer::IFileStorageConfigObserver,
                         public Talmer::IVideoConfigObserver,
                         public IPlaybackTimerListener,
+                        public IPictureListen,
                         public Dorvik::IChannelObserver,
                         public Dorvik::IDeviceObserver,
                         public Brennic::ILoginManagerObserver,
@@ -429,9 +433,45 @@ public:
     bool SetFisheyeEptzUpdateParams(uint64_t nUnused, const std::vector<FisheyeEptzParam>& vecParams);
 
 private:
+    void AddSetMultiToMessageLoopForPlayBackRestSDK(const PlaybackSetMultiReq& struReq);
+    void SetMultiMessageLoopCallbackForSDK(const PlaybackSetMultiReq& struReq);
+    void AddOpenSoundToMessageLoopForPlayBackRestSDK(const PlaybackOpenSoundReq& struReq);
+    void OpenSoundMessageLoopCallbackForSDK(const PlaybackOpenSoundReq& struReq);
+
+    uint32_t BeginCapture(const PictureCaptureParam& struParam, int32_t iCount, int32_t iIntervalMs, bool bContinuous);
+    void NotifyCapturePictureResult(uint32_t iSequence, const PictureCaptureResult* pResult) override;
+    /// Waits until the pictures that are queued have been written and reported.
+    void ReleasePictureWorker();
+    void AddCaptureMattingPictureToMessageLoopForPlayBackRestSDK(const std::string& strPath);
+    void CaptureMattingPictureMessageLoopCallbackForSDK(const std::string& strPath);
+    void AddCaptureQuorinPictureToMessageLoopForPlayBackRestSDK(const std::string& strPath);
+    void CaptureQuorinPictureMessageLoopCallbackForSDK(const std::string& strPath);
+    void WriteJpegAndNotify(const LogSite& struCaller, const std::string& strPath, int32_t iEvent);
+    /// Makes the folders on the way to a file. False at the first that cannot be made.
+    static bool MakeDirectories(const char* szPath);
+
     static void IvsDataCallback(const uint8_t* pData, int32_t iType, int32_t iLength, int32_t iValue, int64_t,
                                 void* pUser);
-    void ReleasePictureWorker();
+    void HandleIvsAnalyseRule(const uint8_t* pData, int32_t iLength);
+    void HandleRuleNumbers(const std::vector<uint32_t>& vecNumbers);
+    void SetRuleNameConfig(uint8_t bEnable);
+    void SetRuleNameConfigMessageLoopCallbackForSDK(uint8_t bEnable);
+    void HandleSetRuleNameConfig(uint8_t bEnable);
+
+    static void ParseEptzUpdateParams(int32_t iType, const void* pData, int64_t, void* pUser);
+
+    /// Held during every call of the worker and its destruction, so the worker's own thread never takes it.
+    norv::NMutex m_mutexPicture;
+    // Guarded by m_mutexPicture.
+    boost::intrusive_ptr<CPicture> m_pPicture;
+    /// Keeps a result waiting until its capture is listed. Comes after m_mutexPicture and before the worker's locks.
+    norv::NMutex m_mutexCaptureListing;
+
+    norv::NMutex m_mutexRules;
+    // Guarded by m_mutexRules.
+    CRuleExpiry m_ruleExpiry;
+    uint8_t m_bRuleName = 1;      ///< What the platform was given last.
+    bool m_bRuleNameReady = true; ///< False while a task is on its way to change that.
 };
 
 } // namespace Kelvane

@@ -147,6 +147,12 @@ void CPlaybackInfo::SetAnalyseRuleFlag(uint8_t bEnable)
     }
 }
 
+bool CPlaybackInfo::HasAnalyseRules() const
+{
+    const norv::NMutexGuard lock(m_mutex);
+    return !m_vecAnalyseRules.empty();
+}
+
 void CPlaybackInfo::UpdateBytes(uint32_t iTotal)
 {
     const norv::NMutexGuard lock(m_mutex);

@@ -102,6 +102,7 @@ public:
     uint8_t GetAnalyseRuleFlag() const { return Read(m_bAnalyseRules); }
     void SetAnalyseRules(std::vector<IvsAnalyseRule> vecRules) { Write(m_vecAnalyseRules, std::move(vecRules)); }
     std::vector<IvsAnalyseRule> GetAnalyseRules() const { return Read(m_vecAnalyseRules); }
+    bool HasAnalyseRules() const;
 
     /// Takes the platform's count of the bytes received so far.
     void UpdateBytes(uint32_t iTotal);

@@ -41,4 +41,9 @@ struct PlaybackOpenSoundReq
     int32_t iSessionId = 0;
 };
 
+struct PlaybackSetMultiReq
+{
+    uint64_t nGroup = 0; ///< 0 leaves the group.
+};
+
 } // namespace Kelvane

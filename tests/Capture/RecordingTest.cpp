@@ -1,0 +1,56 @@
+#include "Support/PlaybackTest.h"
+#include "Support/TempFolder.h"
+
+namespace Kelvane::Testing
+{
+namespace
+{
+
+class RecordingTest : public PlaybackTest
+{
+protected:
+    bool Start(const std::string& strPath)
+    {
+        PlaybackStartRecordReq struReq;
+        struReq.strFilePath = strPath;
+        return pPlayback->StartRecord(struReq);
+    }
+
+    CTempFolder folder;
+};
+
+TEST_F(RecordingTest, FoldersOfAnAbsolutePathAreMadeAndBothEndsReported)
+{
+    pPlayback->SetNotifyExtraInfo(1, "extra");
+    EXPECT_TRUE(Start(folder.Path("\u9580/2024/clip.rec")));
+    EXPECT_EQ(pPlayback->IsRecording(), 1);
+    pPlayback->StopRecord();
+    EXPECT_EQ(pPlayback->IsRecording(), 0);
+
+    RunAll();
+    EXPECT_THAT(folder.Files(), ElementsAre("\u9580/2024/clip.rec"));
+    EXPECT_THAT(recorder.Each(&Param::iEvent), ElementsAre(16, 17));
+    EXPECT_THAT(recorder.Each(&Param::iResult), ElementsAre(0, 0));
+    EXPECT_THAT(recorder.Each(&Param::iObjectHandle), ElementsAre(iSession, -1));
+    EXPECT_THAT(recorder.Each(&Param::strExtraInfo), ElementsAre("extra", ""));
+}
+
+TEST_F(RecordingTest, FailuresAreReportedAndLeaveTheFlag)
+{
+    EXPECT_FALSE(Start(""));
+    folder.Write("file");
+    EXPECT_FALSE(Start(folder.Path("file/below/clip.rec")));
+    EXPECT_EQ(pPlayback->IsRecording(), 0);
+
+    Start(folder.Path("clip.rec"));
+    platform.FailNext("ZORVA_StopRecord", 42);
+    pPlayback->StopRecord();
+    EXPECT_EQ(pPlayback->IsRecording(), 1);
+
+    RunAll();
+    EXPECT_THAT(recorder.Each(&Param::iResult), ElementsAre(StandIn::PlatformError::CannotWrite, 0, 42));
+    EXPECT_TRUE(Logged(LogLevel::Error, "ZORVA_StopRecord failed! Error Code:42", "Kelvane::CPlayback::StopRecord"));
+}
+
+} // namespace
+} // namespace Kelvane::Testing
