@@ -41,12 +41,13 @@ bool CPlayback::HandleStopPlayback(RunId nRun)
         CallPlatform(ZORVA_StopMediaPlayback);
         AddStopPlaybackToMessageLoopForPlayBackRestSDK(nRun, struReq);
     }
-    const int32_t iResult = struKinds->bLocal ? CallPlatform(ZORVA_StopPlayback) : ResultCode::Ok;
+    const int32_t iLocalResult = struKinds->bLocal ? CallPlatform(ZORVA_StopPlayback) : ResultCode::Ok;
+    const bool bLocalWasLast = !struKinds->bNetwork || m_pInfo->GetSource() == PlaybackSource::LocalFile;
     ReplaceP2PMapping({});
 
     // Before the event, so that an observer may arm it again.
     m_iOnceNotify.Set(0);
-    Param struParam = MakeParamWithExtraInfo(iResult, PlaybackEvent::Stopped);
+    Param struParam = MakeParamWithExtraInfo(bLocalWasLast ? iLocalResult : ResultCode::Ok, PlaybackEvent::Stopped);
     struParam.strChannelId = struReq.strChannelId;
     AddToMessageLoopForUI(std::move(struParam));
     return true;

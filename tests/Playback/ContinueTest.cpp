@@ -1,0 +1,232 @@
+// Playbacks that run across several ranges, on a platform that really plays them.
+
+#include "Support/PlaybackTest.h"
+
+#include <StandIn/Recordings.h>
+
+namespace Kelvane::Testing
+{
+namespace
+{
+
+constexpr int64_t T = 100000;
+constexpr int32_t DataOver = 112;
+constexpr int32_t RenderOver = 163;
+constexpr char ContinueCall[] = "ZORVA_ContinuePlaybackByTime";
+
+class ContinueTest : public PlaybackTest
+{
+protected:
+    using Lines = std::vector<std::string>;
+
+    /// Starts over three files: after the first a gap, and the third overlaps the second.
+    void Start(int32_t iRecordSource, int64_t tPlayTime)
+    {
+        struSet =
+            MakeFileSet({{MakeFile(iRecordSource, T + 10, T + 16, "a"), MakeFile(iRecordSource, T + 20, T + 28, "b"),
+                          MakeFile(iRecordSource, T + 26, T + 33, "c")}});
+        for (RecordFileInfo& struFile : struSet.vecAllRecordFiles[0].vecVeskRecFiles)
+        {
+            struFile.iStreamType = 2;
+            platform.Service<StandIn::CRecordings>().Add(
+                {ChannelId, iRecordSource, Utc(struFile.tBeginTime), Utc(struFile.tEndTime)});
+        }
+        struRequest.iRecordSource = iRecordSource;
+        struRequest.tPlayTime = T + tPlayTime;
+        SetByTime(struRequest, struSet);
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        RunAll();
+    }
+
+    /// Plays to the end, and gives each range that the platform was asked for: "begin play end name".
+    Lines PlayToEnd()
+    {
+        runtime.AdvanceClock(60000);
+        const auto text = [](int64_t tUtc) { return tUtc != 0 ? std::to_string(tUtc - Utc(T)) + " " : "- "; };
+        Lines vecRanges;
+        std::vector<Event> vecExpected;
+        for (const StandIn::CCall& call : platform.Calls())
+        {
+            if (call.Name() == (vecRanges.empty() ? "ZORVA_StartPlaybackByTimeEx" : ContinueCall))
+            {
+                const auto r = call.Record<PlaybackByTimeStartRecord>(1);
+                vecRanges.push_back(text(r.tBeginTime) + text(r.tPlayTime) + text(r.tEndTime) + r.szFileName);
+                vecExpected.insert(vecExpected.end(), {{5, 0}, {10, 0}});
+                EXPECT_EQ(r.iBackPlay, struRequest.bBackPlay);
+                EXPECT_EQ(r.iRecordSource, struRequest.iRecordSource);
+                EXPECT_STREQ(r.szChannelId, ChannelId);
+            }
+        }
+        vecExpected.emplace_back(3, 0);
+        EXPECT_EQ(TakeEvents(), vecExpected);
+        EXPECT_EQ(platform.Calls("ZORVA_SetDecode").size(), 1U);
+        return vecRanges;
+    }
+
+    std::pair<int32_t, int32_t> Position()
+    {
+        uint32_t iFileIndex = 0;
+        uint32_t iSetIndex = 0;
+        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
+        return {iFileIndex, iSetIndex};
+    }
+
+    PlaybackByTimeParam struRequest;
+    RecordFileSet struSet;
+};
+
+TEST_F(ContinueTest, CentralStorageForwards)
+{
+    Start(RecordSource::Center, 12);
+    EXPECT_EQ(PlayToEnd(), (Lines{"10 12 16 a", "20 - 28 b", "26 29 33 c"}));
+    EXPECT_EQ(Position(), std::pair(-1, -1));
+    EXPECT_TRUE(Logged(4, "Is last file, iIndex = 3", "Kelvane::CPlayback::GetNextPlaybackRange"));
+}
+
+TEST_F(ContinueTest, CentralStorageBackwards)
+{
+    struRequest.bBackPlay = 1;
+    Start(RecordSource::Center, 31);
+    EXPECT_EQ(PlayToEnd(), (Lines{"26 31 33 c", "20 25 28 b", "10 15 16 a"}));
+    EXPECT_TRUE(Logged(6, "iCurFileCount = 0 iCurFileIndex = 0"));
+}
+
+TEST_F(ContinueTest, DeviceForwards)
+{
+    struRequest.bContinue = 1;
+    Start(RecordSource::Device, 12);
+    EXPECT_EQ(PlayToEnd(), (Lines{"12 12 33 ", "20 20 28 ", "28 28 33 "}));
+    EXPECT_EQ(Position(), std::pair(2, 0));
+}
+
+TEST_F(ContinueTest, DeviceBackwards)
+{
+    struRequest.bContinue = 1;
+    struRequest.bBackPlay = 1;
+    Start(RecordSource::Device, 31);
+    EXPECT_EQ(PlayToEnd(), (Lines{"10 31 31 ", "20 20 25 ", "10 10 16 "}));
+}
+
+TEST_F(ContinueTest, RequestCanForbidMovingOn)
+{
+    for (const auto& [iRecordSource, bNoNext, bContinue] : {std::tuple(3, 1, 1), {2, 1, 1}, {2, 0, 0}})
+    {
+        NewPlayback();
+        struRequest.bNoNext = static_cast<uint8_t>(bNoNext);
+        struRequest.bContinue = static_cast<uint8_t>(bContinue);
+        Start(iRecordSource, 12);
+        EXPECT_EQ(PlayToEnd().size(), 1U);
+    }
+}
+
+TEST_F(ContinueTest, PlayingFileIsNarrowedByTheAnswerAndFollowsTheMove)
+{
+    const auto playingFile = [&]
+    {
+        PlaybackFileParam struFile;
+        pPlayback->GetLastPlaybackFileParam(&struFile);
+        return std::tuple(struFile.strFileName, struFile.tBeginTime - T, struFile.tEndTime - T, struFile.iStreamType);
+    };
+    struRequest.bContinue = 1;
+    Start(RecordSource::Device, 12);
+    EXPECT_EQ(TakeParams().at(0).tEndTime, T + 16);
+    EXPECT_EQ(playingFile(), std::tuple("a", 12, 16, 2));
+
+    SendMediaEvent(DataOver);
+    host.Pool().RunOne();
+    EXPECT_EQ(Position(), std::pair(1, 0));
+    RunAll();
+    EXPECT_EQ(playingFile(), std::tuple("b", 20, 28, 2));
+}
+
+TEST_F(ContinueTest, EndOfRenderingIsReportedOnlyForTheLastRangeOnceItsStreamBegan)
+{
+    for (const int32_t iRecordSource : {RecordSource::Center, RecordSource::Device})
+    {
+        struRequest.bContinue = 1;
+        Start(iRecordSource, 21);
+        Settle();
+        Push(RenderOver);
+        EXPECT_TRUE(Logged(6, "file not is end", "Kelvane::CPlayback::NotifyLoginState"));
+        SendMediaEvent(DataOver);
+        host.Pool().RunUntilIdle();
+        Push(RenderOver);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0)));
+        Push(RenderOver);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0)));
+    }
+}
+
+TEST_F(ContinueTest, SeekTurnsTheWalkAndANewSetCarriesThePositionOver)
+{
+    struRequest.bContinue = 1;
+    Start(RecordSource::Device, 21);
+    PlaybackSeekParam struSeek{T + 22, 0, 1, 1, 0};
+    pPlayback->SeekPlayback(struSeek);
+    struSet.vecAllRecordFiles.insert(struSet.vecAllRecordFiles.begin(), ChannelRecordFiles());
+    pPlayback->UpdateRecordFileSet(struSet);
+    EXPECT_EQ(Position(), std::pair(1, 1));
+
+    const std::pair<RecordFileSet, const char*> deadEnds[] = {
+        {MakeFileSet({{MakeFile(2, 1, 2)}}), "iFileCount is bigger than vecAllRecordFiles size"},
+        {MakeFileSet({{MakeFile(2, 1, 2)}, {}}), "iNextFileIndex is bigger than vecVeskRecFiles size"},
+        {MakeFileSet({{MakeFile(2, 1, 2)}, {MakeFile(2, 0, 5)}}),
+         "tBeginTime = 0, tEndTime = 5, iIndex = 0, iCount=1, vecVeskRecFiles = 1"},
+    };
+    for (const auto& [struOtherSet, szLine] : deadEnds)
+    {
+        pPlayback->UpdateRecordFileSet(struOtherSet);
+        SendMediaEvent(DataOver);
+        RunAll();
+        EXPECT_TRUE(Logged(6, szLine));
+        EXPECT_EQ(Position(), std::pair(1, 1));
+    }
+    pPlayback->UpdateRecordFileSet(struSet);
+    SendMediaEvent(DataOver);
+    RunAll();
+    EXPECT_EQ(Position(), std::pair(0, 1));
+}
+
+TEST_F(ContinueTest, ContinueCarriesUtcCopiesAndReportsARefusal)
+{
+    struDevice.nCapability = 0x40;
+    host.SetDevice(struDevice);
+    Start(RecordSource::Center, 12);
+    Settle();
+    platform.OnCall(ContinueCall,
+                    [](const StandIn::CCall& call, const auto&)
+                    {
+                        call.Pointer<PlaybackStartAnswer*>(3)->iCode = 20434;
+                        return 0;
+                    });
+    SendMediaEvent(DataOver);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 20434)));
+    const auto r = platform.Calls().at(0).Record<PlaybackByTimeStartRecord>(1);
+    EXPECT_THAT((std::vector<int64_t>{r.bHasUtcTimes, r.tUtcBeginTime, r.tUtcPlayTime, r.tUtcEndTime}),
+                ElementsAre(1, Utc(T + 20), 0, Utc(T + 28)));
+    EXPECT_TRUE(streams.IsOpen(iSession));
+}
+
+TEST_F(ContinueTest, RefusedContinueOfTypeNineStopsAndNeverReportsSuccess)
+{
+    struDevice.nDevType = 9;
+    host.SetDevice(struDevice);
+    for (const int32_t iCallResult : {0, 7})
+    {
+        Start(RecordSource::Center, 12);
+        SendMediaEvent(DataOver);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0), Event(5, 0), Event(10, 0)));
+        platform.OnNextCall("ZORVA_ContinuePlaybackByTimeEx",
+                            [=](const StandIn::CCall& call, const auto&)
+                            {
+                                call.Pointer<PlaybackStartAnswerEx*>(4)->iCode = 20434;
+                                return iCallResult;
+                            });
+        SendMediaEvent(DataOver);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(5, 20434), Event(5, iCallResult != 0 ? 7 : 20434)));
+        EXPECT_FALSE(streams.IsOpen(iSession));
+    }
+}
+
+} // namespace
+} // namespace Kelvane::Testing

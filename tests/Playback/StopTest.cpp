@@ -1,0 +1,323 @@
+// The stop sequence, and the orders in which the pool might let something overtake it.
+
+#include "Support/PlaybackTest.h"
+#include "Support/TempFolder.h"
+
+#include <random>
+#include <thread>
+
+namespace Kelvane::Testing
+{
+namespace
+{
+
+enum class Kind
+{
+    Mapped, ///< By time, directly from a device behind a P2P mapping.
+    ByFile,
+    Local,
+};
+constexpr Kind AllKinds[] = {Kind::Mapped, Kind::ByFile, Kind::Local};
+
+class StopTest : public PlaybackTest
+{
+protected:
+    explicit StopTest(StandIn::Mode enumMode = StandIn::Mode::Stepped, StandIn::KeyOrder enumOrder = {})
+        : PlaybackTest(enumMode, enumOrder)
+    {
+        Talmer::VideoConfigInfo struConfig;
+        struConfig.iStreamMode = Talmer::StreamMode::DirectFirst;
+        host.SetVideoConfig(struConfig);
+        struDevice.strDevType = "14";
+        struDevice.strMappingKey = "map1";
+        host.SetDevice(struDevice);
+        folder.Write("clip");
+        NewPlayback();
+    }
+
+    void Set(Kind enumKind, int64_t tPlayTime = 1100)
+    {
+        PlaybackByTimeParam struRequest;
+        struRequest.iRecordSource = RecordSource::Device;
+        struRequest.tPlayTime = tPlayTime;
+        struRequest.bContinue = 1;
+        SetByTime(struRequest, MakeFileSet({{MakeFile(2, 1000, 1600), MakeFile(2, 1700, 2300)}}));
+        PlaybackFileParam struFile;
+        struFile.iRecordSource = RecordSource::Center;
+        struFile.tEndTime = 600;
+        if (enumKind == Kind::ByFile)
+        {
+            pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+        }
+        else if (enumKind == Kind::Local)
+        {
+            pPlayback->SetLocalPlaybackParam(0, {"id", folder.Path("clip")});
+        }
+    }
+
+    void Start(Kind enumKind, int64_t tPlayTime = 1100)
+    {
+        Set(enumKind, tPlayTime);
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+    }
+
+    /// The results of the starts that were reported since the last look.
+    std::vector<int32_t> StartResults()
+    {
+        std::vector<int32_t> vecResults;
+        for (const auto& [iEvent, iResult] : TakeEvents())
+        {
+            if (iEvent == 4 || iEvent == 5 || iEvent == 23)
+            {
+                vecResults.push_back(iResult);
+            }
+        }
+        return vecResults;
+    }
+
+    void ExpectNothingOpen()
+    {
+        RunAll();
+        EXPECT_THAT(streams.OpenSessions(), IsEmpty());
+        EXPECT_THAT(mappings.Get(), IsEmpty());
+    }
+
+    void ExpectPlaying(Kind enumKind)
+    {
+        RunAll();
+        const auto struStream = streams.Find(iSession);
+        EXPECT_TRUE(struStream && !struStream->bHalted && struStream->bLocal == (enumKind == Kind::Local));
+        EXPECT_EQ(mappings.Get().size(), enumKind == Kind::Mapped ? 1U : 0U);
+    }
+
+    /// Runs the pool newest first, which is the worst it can do.
+    void RunPoolBackwards()
+    {
+        while (host.Pool().Size() > 0)
+        {
+            host.Pool().RunOne(host.Pool().Size() - 1);
+        }
+    }
+
+    /// Runs the scenario for a start of each kind, with the action inside each platform call that opens something.
+    void WhileStarting(const std::function<void()>& action, const std::function<void()>& check)
+    {
+        const std::pair<Kind, const char*> calls[] = {{Kind::Mapped, "ZORVA_AddP2PP2Mapping"},
+                                                      {Kind::Mapped, "ZORVA_StartPlaybackByTimeEx"},
+                                                      {Kind::ByFile, "ZORVA_StartPlaybackByFileEx"},
+                                                      {Kind::Local, "ZORVA_StartPlaybackByLocalFileEx"}};
+        for (const auto& [enumKind, szCall] : calls)
+        {
+            SCOPED_TRACE(szCall);
+            NewPlayback();
+            platform.DuringNext(szCall,
+                                [&]
+                                {
+                                    action();
+                                    RunPoolBackwards(); // As other threads of the pool would.
+                                });
+            Start(enumKind);
+            RunAll();
+            check();
+        }
+    }
+
+    CTempFolder folder;
+};
+
+TEST_F(StopTest, NetworkStreamHaltsAtOnceAndIsReleasedOnThePoolEvenAfterTheDestroy)
+{
+    Start(Kind::Mapped);
+    Settle();
+    EXPECT_EQ(pPlayback->StopPlayback(), 0);
+    EXPECT_THAT(platform.CallNames(), ElementsAre("ZORVA_StopMediaPlayback", "ZORVA_DelP2PMapping"));
+    EXPECT_THAT(host.Pool().Keys(), ElementsAre("CPlayback" + std::to_string(iSession)));
+    host.Loop().RunUntilIdle();
+
+    pPlayback.reset();
+    EXPECT_TRUE(streams.IsOpen(iSession));
+    ExpectNothingOpen();
+    EXPECT_THAT(recorder.Each(&Param::iEvent), ElementsAre(8));
+    EXPECT_THAT(recorder.Each(&Param::iResult), ElementsAre(0));
+    EXPECT_THAT(recorder.Each(&Param::strChannelId), ElementsAre(ChannelId));
+    const std::string strId = std::to_string(iSession);
+    EXPECT_TRUE(Logged(4, "stop playback MediaSessionID=" + strId, "Kelvane::CPlayback::UnInit"));
+    EXPECT_TRUE(Logged(4, "ZORVA_StopPlaybackEx success! iSession= " + strId));
+    EXPECT_TRUE(Logged(6, "ZORVA_StopPlaybackEx failed! iSession= " + strId + ", ErrorCode= 9002"));
+}
+
+TEST_F(StopTest, LocalFileStopsInOneCallWhoseResultIsReported)
+{
+    Start(Kind::Local);
+    Settle();
+    pPlayback->StopPlayback();
+    pPlayback->StopPlayback();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(8, StandIn::PlatformError::NotFound)));
+    EXPECT_THAT(platform.CallNames(), ElementsAre("ZORVA_StopPlayback", "ZORVA_StopPlayback"));
+}
+
+TEST_F(StopTest, StopsWhatWasStartedWhateverWasSetSince)
+{
+    for (const auto& [enumStarted, enumNext] : {std::pair(Kind::Mapped, Kind::Local), {Kind::Local, Kind::ByFile}})
+    {
+        for (const bool bStartNext : {false, true})
+        {
+            Start(enumStarted);
+            bStartNext ? Start(enumNext) : Set(enumNext);
+            Settle();
+            pPlayback->StopPlayback();
+            EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+            ExpectNothingOpen();
+        }
+    }
+}
+
+TEST_F(StopTest, QueuedStartIsRefusedAndALateReleaseSparesTheNextStart)
+{
+    for (const Kind enumFirst : AllKinds)
+    {
+        for (const Kind enumSecond : AllKinds)
+        {
+            Start(enumFirst);
+            pPlayback->StopPlayback();
+            RunPoolBackwards();
+            EXPECT_THAT(StartResults(), ElementsAre(-1));
+            ExpectNothingOpen();
+
+            Start(enumFirst);
+            RunAll();
+            pPlayback->StopPlayback();
+            Start(enumSecond);
+            RunPoolBackwards();
+            EXPECT_THAT(StartResults(), ElementsAre(0, 0));
+            ExpectPlaying(enumSecond);
+            pPlayback->StopPlayback();
+        }
+    }
+}
+
+TEST_F(StopTest, StopInsideAStartsPlatformCallLeavesNothing)
+{
+    WhileStarting([&] { pPlayback->StopPlayback(); },
+                  [&]
+                  {
+                      EXPECT_THAT(TakeEvents(), ElementsAre(testing::Key(8), testing::Pair(testing::_, -1)));
+                      ExpectNothingOpen();
+                  });
+    WhileStarting([&] { pPlayback.reset(); }, [&] { ExpectNothingOpen(); });
+}
+
+TEST_F(StopTest, StartThatWasOvertakenDoesNotHarmTheNextOne)
+{
+    for (const Kind enumNext : AllKinds)
+    {
+        WhileStarting(
+            [&]
+            {
+                pPlayback->StopPlayback();
+                Start(enumNext, 1050);
+            },
+            [&]
+            {
+                EXPECT_THAT(StartResults(), ElementsAre(-1, 0));
+                ExpectPlaying(enumNext);
+                PlaybackFileParam struFile;
+                pPlayback->GetLastPlaybackFileParam(&struFile);
+                EXPECT_TRUE(enumNext != Kind::Mapped || struFile.tBeginTime == 1050) << "narrowed by the old answer";
+            });
+    }
+}
+
+TEST_F(StopTest, WhatTheOldStreamStillSaysTouchesNeitherItNorTheNextOne)
+{
+    const auto speak = [&]
+    {
+        for (const int32_t iEvent : {99, 112, 100})
+        {
+            SendMediaEvent(iEvent);
+        }
+        Push(338);
+    };
+    for (const bool bRestart : {false, true})
+    {
+        Start(Kind::Mapped);
+        Settle();
+        PlaybackSeekParam struSeek{1200, 0, 1, 1, 0};
+        pPlayback->SeekPlayback(struSeek);
+        speak();
+        pPlayback->StopPlayback();
+        speak();
+        if (bRestart)
+        {
+            Start(Kind::Mapped);
+            speak();
+            EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(5, 0), Event(10, 0)));
+            ExpectPlaying(Kind::Mapped);
+        }
+        else
+        {
+            runtime.AdvanceClock(3000);
+            EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+            EXPECT_THAT(platform.CallNames(),
+                        ElementsAre("ZORVA_StopMediaPlayback", "ZORVA_DelP2PMapping", "ZORVA_StopPlaybackEx"));
+        }
+    }
+}
+
+TEST_F(StopTest, StartAskedInTheMiddleOfAnOfflineStopComesAfterItsRelease)
+{
+    Start(Kind::Mapped);
+    Settle();
+    platform.DuringNext("ZORVA_StopMediaPlayback",
+                        [&]
+                        {
+                            Start(Kind::Mapped);
+                            RunPoolBackwards();
+                        });
+    SendMediaEvent(100);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(12, -300), Event(5, 0), Event(10, 0)));
+    ExpectPlaying(Kind::Mapped);
+}
+
+class ThreadedStopTest : public StopTest, public testing::WithParamInterface<StandIn::KeyOrder>
+{
+protected:
+    ThreadedStopTest() : StopTest(StandIn::Mode::Threaded, GetParam()) {}
+};
+
+TEST_P(ThreadedStopTest, LastWordOfTheHostHolds)
+{
+    std::minstd_rand random(1);
+    const auto anyKind = [&] { return AllKinds[random() % 3]; };
+    for (int32_t iRound = 0; iRound < 100 && !HasFailure(); ++iRound)
+    {
+        const size_t nStarts = 1 + random() % 4;
+        for (size_t i = 0; i < nStarts; ++i)
+        {
+            Start(anyKind());
+            for (auto nYields = random() % 50; nYields > 0; --nYields)
+            {
+                std::this_thread::yield();
+            }
+            pPlayback->StopPlayback();
+        }
+        if (iRound % 2 == 0)
+        {
+            EXPECT_EQ(StartResults().size(), nStarts);
+            ExpectNothingOpen();
+            continue;
+        }
+        const Kind enumLast = anyKind();
+        Start(enumLast);
+        ExpectPlaying(enumLast);
+        Start(anyKind());
+        NewPlayback();
+        ExpectNothingOpen();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothPools, ThreadedStopTest,
+                         testing::Values(StandIn::KeyOrder::OneAtATime, StandIn::KeyOrder::Concurrent));
+
+} // namespace
+} // namespace Kelvane::Testing

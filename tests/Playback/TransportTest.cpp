@@ -1,0 +1,227 @@
+#include "Support/PlaybackTest.h"
+#include "Support/TempFolder.h"
+
+#include <cmath>
+#include <future>
+#include <thread>
+
+namespace Kelvane::Testing
+{
+namespace
+{
+
+class TransportTest : public PlaybackTest
+{
+protected:
+    using Values = std::vector<int64_t>;
+
+    void SetByTimeOver(int32_t iRecordSource)
+    {
+        PlaybackByTimeParam struRequest;
+        struRequest.iRecordSource = iRecordSource;
+        struRequest.tPlayTime = 100;
+        SetByTime(struRequest, MakeFileSet({{MakeFile(iRecordSource, 100, 200), MakeFile(iRecordSource, 300, 400)}}));
+    }
+
+    /// What the platform is sent for a seek: offset, length, speed, direction and key-frame mode.
+    Values Seek(PlaybackSeekParam struParam)
+    {
+        platform.ClearCalls();
+        EXPECT_EQ(pPlayback->SeekPlayback(struParam), 0);
+        RunAll();
+        const auto vecCalls = platform.Calls("ZORVA_PlaybackSeek");
+        if (vecCalls.empty())
+        {
+            return {};
+        }
+        const auto r = vecCalls[0].Record<PlaybackSeekRecord>(2);
+        EXPECT_EQ(struParam.tBeginTime, r.tOffset);
+        return {r.tOffset, r.tLength, r.iSpeed, r.iBack, r.bPlayIFrameMode};
+    }
+};
+
+TEST_F(TransportTest, SeekInCentralStorageIsRelativeToTheRangeAtThatTime)
+{
+    SetByTimeOver(RecordSource::Center);
+    EXPECT_EQ(Seek({350, 0, 0.5, 0, 1}), (Values{50, 100, 512, 0, 1}));
+    EXPECT_EQ(Seek({400, 0, -2, 0, 0}), (Values{100, 100, -2048, 0, 0}));
+    EXPECT_EQ(Seek({400, 0, 1e30F, 2, 0}), (Values{99, 100, INT32_MAX, 1, 0}));
+    EXPECT_EQ(Seek({250, 9, NAN, 0, 0}), (Values{250, 0, 0, 0, 0}));
+    EXPECT_TRUE(Logged(6, "ZORVA_PlaybackSeek failed, m_iObjectHandle [" + std::to_string(iSession) + "]"));
+}
+
+TEST_F(TransportTest, SeekOnADeviceIsRelativeToThePlayingFileAndWaitsBackwardsForEveryStart)
+{
+    SetByTimeOver(RecordSource::Device);
+    pPlayback->StartPlayback();
+    EXPECT_EQ(Seek({150, 0, 2, 0, 1}), (Values{50, 300, 4096, 0, 1}));
+    EXPECT_EQ(Seek({150, 0, 8, 1, 1}), (Values{50, 300, 8192, 1, 1}));
+    EXPECT_EQ(Seek({INT64_MIN, 0, 2, 0, 0}), (Values{INT64_MIN, 300, 2048, 0, 0}));
+    EXPECT_TRUE(Logged(4, "ZORVA_PlaybackSeek Success, m_iObjectHandle [" + std::to_string(iSession) + "]"));
+
+    pPlayback->StartPlayback();
+    pPlayback->StartPlayback();
+    host.Pool().RunOne(1);
+    EXPECT_THAT(Seek({150, 0, 1, 1, 0}), IsEmpty());
+    EXPECT_TRUE(Logged(6, "not seek when startPlayback no response"));
+}
+
+TEST_F(TransportTest, SeekInACloudFileIsRelativeForOnlyOneOfTheTwoKinds)
+{
+    PlaybackFileParam struFile;
+    struFile.tBeginTime = 1000;
+    struFile.tEndTime = 1600;
+    struFile.iRecordSource = 6;
+    pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+    EXPECT_EQ(Seek({1200, 9, 1, 0, 0}), (Values{200, 600, 1024, 0, 0}));
+    struFile.iRecordSource = 9;
+    pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+    EXPECT_EQ(Seek({1200, 9, 1, 0, 0}), (Values{1200, 9, 1024, 0, 0}));
+}
+
+TEST_F(TransportTest, SpeedPauseAndStepMoveTheStream)
+{
+    StartStream();
+    EXPECT_EQ(pPlayback->SetPlaybackSpeed(0.3F), 0);
+    pPlayback->SetPlaybackSpeed(4);
+    EXPECT_THAT(platform.Calls(), IsEmpty());
+    host.Pool().RunOne(1);
+    runtime.AdvanceClock(2000);
+    EXPECT_EQ(platform.Calls().at(0).Int(2), 307);
+    EXPECT_EQ(pPlayback->PausePlayback(), 0);
+    runtime.AdvanceClock(2000);
+    EXPECT_EQ(pPlayback->GetPlayedTime(), 8);
+    EXPECT_EQ(pPlayback->PlayOneByOne(), 0);
+    EXPECT_EQ(pPlayback->ResumePlayback(), 0);
+    runtime.AdvanceClock(1000);
+    EXPECT_EQ(pPlayback->GetFrameTime(), Utc(100012));
+
+    platform.ClearCalls();
+    EXPECT_EQ(pPlayback->PlayOneByOneBack(), -1);
+    EXPECT_EQ(pPlayback->SetPlayDirection(1), -1);
+    EXPECT_THAT(platform.Calls(), IsEmpty());
+}
+
+TEST_F(TransportTest, LocalFileCanBePositionedAndTurned)
+{
+    const CTempFolder folder;
+    folder.Write("clip");
+    pPlayback->SetLocalPlaybackParam(0, {"id", folder.Path("clip")});
+    pPlayback->StartPlayback();
+    RunAll();
+    LocalPlaybackParam struParam;
+    EXPECT_TRUE(pPlayback->GetLocalPlaybackParam(&struParam));
+    EXPECT_EQ(struParam.strFilePath, folder.Path("clip"));
+
+    EXPECT_EQ(pPlayback->SetLocalPlaybackPos(0.25), 0);
+    EXPECT_EQ(pPlayback->GetPlayPos(), 0.25);
+    EXPECT_TRUE(pPlayback->SetPlayPos(0.5));
+    EXPECT_EQ(pPlayback->PlayOneByOneBack(), 0);
+    EXPECT_FLOAT_EQ(pPlayback->GetLocalPlaybackPos(), 0.496F);
+    EXPECT_EQ(pPlayback->SetPlayDirection(0), 0);
+    EXPECT_FALSE(streams.Find(iSession)->bBackward);
+
+    uint32_t iBegin = 9;
+    uint32_t iEnd = 9;
+    EXPECT_EQ(pPlayback->GetLocalPlaybackStartEndTime(&iBegin, &iEnd), 0);
+    EXPECT_EQ(std::pair(iBegin, iEnd), std::pair(0U, 10U));
+    EXPECT_EQ(pPlayback->GetLocalPlaybackFileTime(&iBegin), 0);
+    EXPECT_EQ(platform.Calls().back().Pointer<void*>(2), &iBegin);
+}
+
+TEST_F(TransportTest, FailuresAreLoggedUnderTheOperationAndGiveTheirResult)
+{
+    IPlayback& p = *pPlayback;
+    p.SetLocalPlaybackParam(0, {});
+    platform.Fail(StandIn::CPlatform::AnyCall, 5);
+    uint32_t iTime = 9;
+    const std::string strId = ", m_iObjectHandle [" + std::to_string(iSession) + "]";
+    const std::string strCode = " failed! Error Code:5";
+    const std::tuple<double, double, std::string, std::string> cases[] = {
+        {p.PausePlayback(), 5, "PausePlayback", "ZORVA_Pause failed" + strId},
+        {p.ResumePlayback(), 5, "ResumePlayback", "ZORVA_Resume failed" + strId},
+        {p.PlayOneByOne(), 5, "PlayOneByOne", "ZORVA_PlayOneByOne" + strCode},
+        {p.PlayOneByOneBack(), 5, "PlayOneByOneBack", "ZORVA_PlayOneByOneBack" + strCode},
+        {p.SetPlayDirection(1), 5, "SetPlayDirection", "ZORVA_SetLocalPlaybackDirection" + strCode},
+        {p.SetPlaybackSpeed(2), 0, "SetPlaybackSpeedMessageLoopCallbackForSDK", "ZORVA_SetSpeed" + strCode},
+        {p.GetLocalPlaybackPos(), 5, "GetLocalPlaybackPos", "ZORVA_GetLocalPlaybackPos" + strCode},
+        {p.GetPlayPos(), 0, "GetPlayPos", "ZORVA_GetLocalPlaybackPos" + strCode},
+        {p.GetLocalPlaybackStartEndTime(&iTime, &iTime), 5, "GetLocalPlaybackStartEndTime",
+         "GetLocalPlaybackStartEndTime" + strCode},
+        {p.GetLocalPlaybackFileTime(nullptr), 5, "GetLocalPlaybackFileTime", "GetLocalPlaybackFileTime" + strCode},
+        {p.GetPlayedTime(), 0, "GetPlayedTime", "ZORVA_GetPlayedTime" + strCode},
+        {p.GetFrameTime(), 0, "GetFrameTime", "ZORVA_GetFrameTime" + strCode},
+    };
+    RunAll();
+    for (const auto& [dResult, dExpected, strOperation, strLine] : cases)
+    {
+        EXPECT_EQ(dResult, dExpected) << strOperation;
+        EXPECT_TRUE(Logged(6, strLine, "Kelvane::CPlayback::" + strOperation));
+    }
+    EXPECT_EQ(iTime, 0U);
+    EXPECT_EQ(p.SetLocalPlaybackPos(0), 5);
+    EXPECT_FALSE(p.SetPlayPos(0));
+}
+
+TEST_F(TransportTest, BitRateIsSampledEverySecondWhileTheStreamRuns)
+{
+    uint32_t iBytes = 0;
+    platform.OnCall("ZORVA_GetFrameDataLen",
+                    [&](const StandIn::CCall& call, const auto&)
+                    {
+                        *call.Pointer<uint32_t*>(2) = iBytes;
+                        return iBytes != 0 ? 0 : 5;
+                    });
+    const auto rateAfter = [&](uint32_t iTotal)
+    {
+        iBytes = iTotal;
+        runtime.AdvanceClock(1000);
+        return pPlayback->GetPlayBitRate();
+    };
+    EXPECT_EQ(rateAfter(128), 0);
+    StartStream();
+    SendMediaEvent(99);
+    RunAll();
+    EXPECT_EQ(runtime.TimerCount(), 1);
+    rateAfter(300);
+    EXPECT_EQ(rateAfter(812), 4);
+    EXPECT_EQ(rateAfter(0), 4) << "a failed sample changes nothing";
+    EXPECT_EQ(rateAfter(100), 0) << "the count went backwards";
+    EXPECT_EQ(rateAfter(228), 1);
+
+    pPlayback->PausePlayback();
+    EXPECT_EQ(rateAfter(484), 1);
+    pPlayback->ResumePlayback();
+    EXPECT_EQ(rateAfter(484), 2);
+    pPlayback->StopPlayback();
+    EXPECT_EQ(rateAfter(9999), 2);
+}
+
+class ThreadedBitRateTest : public PlaybackTest
+{
+protected:
+    ThreadedBitRateTest() : PlaybackTest(StandIn::Mode::Threaded) {}
+};
+
+TEST_F(ThreadedBitRateTest, DestroyWaitsForARunningSample)
+{
+    std::promise<void> sampling;
+    std::atomic<bool> bSampled{false};
+    platform.DuringNext("ZORVA_GetFrameDataLen",
+                        [&]
+                        {
+                            sampling.set_value();
+                            while (runtime.TimerCount() != 0) // Until the destroy holds the timer lock.
+                            {
+                                std::this_thread::yield();
+                            }
+                            bSampled = true;
+                        });
+    StartStream();
+    sampling.get_future().wait();
+    pPlayback.reset();
+    EXPECT_TRUE(bSampled);
+}
+
+} // namespace
+} // namespace Kelvane::Testing
