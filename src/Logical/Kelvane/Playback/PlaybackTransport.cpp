@@ -37,20 +37,6 @@ void MakeRelative(PlaybackSeekParam& struParam, const MergedRanges& vecRanges)
     }
 }
 
-/// Logs for the caller, and gives the result.
-int32_t LogOutcome(const LogSite& struCaller, const char* szCall, int32_t iResult, int32_t iObjectHandle)
-{
-    if (iResult == ZORVA_OK)
-    {
-        KELVANE_LOG_AT(struCaller, Info, "%s Success, m_iObjectHandle [%d]", szCall, iObjectHandle);
-    }
-    else
-    {
-        KELVANE_LOG_AT(struCaller, Error, "%s failed, m_iObjectHandle [%d]", szCall, iObjectHandle);
-    }
-    return iResult;
-}
-
 } // namespace
 
 int32_t CPlayback::SeekPlayback(PlaybackSeekParam& struParam)
@@ -112,19 +98,44 @@ void CPlayback::SeekPlaybackMessageLoopCallbackForSDK(RunId nRun, const Playback
     struRecord.iSpeed = ScaleSpeed(struParam.fSpeed);
     struRecord.iBack = struParam.bBack != 0 ? 1 : 0;
     struRecord.bPlayIFrameMode = struParam.bPlayIFrameMode;
-    LogOutcome(KELVANE_HERE, "ZORVA_PlaybackSeek", CallPlatform(ZORVA_PlaybackSeek, &struRecord), m_iObjectHandle);
+    if (CallPlatform(ZORVA_PlaybackSeek, &struRecord) == ZORVA_OK)
+    {
+        KELVANE_LOG(Info, "ZORVA_PlaybackSeek Success, m_iObjectHandle [%d]", m_iObjectHandle);
+    }
+    else
+    {
+        KELVANE_LOG(Error, "ZORVA_PlaybackSeek failed, m_iObjectHandle [%d]", m_iObjectHandle);
+    }
 }
 
 int32_t CPlayback::PausePlayback()
 {
     PauseBitRateTimer();
-    return LogOutcome(KELVANE_HERE, "ZORVA_Pause", CallPlatform(ZORVA_PlaybackPause), m_iObjectHandle);
+    const int32_t iResult = CallPlatform(ZORVA_PlaybackPause);
+    if (iResult == ZORVA_OK)
+    {
+        KELVANE_LOG(Info, "ZORVA_Pause Success, m_iObjectHandle [%d]", m_iObjectHandle);
+    }
+    else
+    {
+        KELVANE_LOG(Error, "ZORVA_Pause failed, m_iObjectHandle [%d]", m_iObjectHandle);
+    }
+    return iResult;
 }
 
 int32_t CPlayback::ResumePlayback()
 {
     ResumeBitRateTimer();
-    return LogOutcome(KELVANE_HERE, "ZORVA_Resume", CallPlatform(ZORVA_PlaybackResume), m_iObjectHandle);
+    const int32_t iResult = CallPlatform(ZORVA_PlaybackResume);
+    if (iResult == ZORVA_OK)
+    {
+        KELVANE_LOG(Info, "ZORVA_Resume Success, m_iObjectHandle [%d]", m_iObjectHandle);
+    }
+    else
+    {
+        KELVANE_LOG(Error, "ZORVA_Resume failed, m_iObjectHandle [%d]", m_iObjectHandle);
+    }
+    return iResult;
 }
 
 int32_t CPlayback::PlayOneByOne()
