@@ -152,7 +152,7 @@ int32_t CPlayback::GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, 
         return WalkResult::PastLast;
     }
 
-    struRange = m_vecVeskRecFiles[struNext->iIndex];
+    struRange = At(m_vecVeskRecFiles, struNext->iIndex);
     tPlayTime = struNext->tPlayTime;
     m_pInfo->SetPlayPosition({struNext->iIndex, 0});
     KELVANE_LOG(Info, "tPlayTime = %d, tBeginTime = %d, tEndTime = %d, iIndex = %d, vecVeskRecFiles = %d",
@@ -188,7 +188,7 @@ int32_t CPlayback::GetPlaybackNextFileParam(const PlaybackByTimeParam& struReque
     }
     if (struNext->tBeginTime <= 0 || struNext->tEndTime <= 0)
     {
-        const size_t nFiles = m_struRecordFileSet.vecAllRecordFiles[struNext->iSetIndex].vecVeskRecFiles.size();
+        const size_t nFiles = At(m_struRecordFileSet.vecAllRecordFiles, struNext->iSetIndex).vecVeskRecFiles.size();
         KELVANE_LOG(Error, "tBeginTime = %d, tEndTime = %d, iIndex = %d, iCount=%d, vecVeskRecFiles = %d",
                     static_cast<int32_t>(struNext->tBeginTime), static_cast<int32_t>(struNext->tEndTime),
                     struNext->iFileIndex, struNext->iSetIndex, static_cast<int32_t>(nFiles));

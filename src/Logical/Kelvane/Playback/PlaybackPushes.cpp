@@ -30,10 +30,11 @@ void CopyBlock(const Brennic::Push108Block& struBlock, IPlaybackObserver::Param&
     struParam.iDataHeader3 = struBlock.iValue2;
     struParam.iDataHeader4 = struBlock.iValue3;
     struParam.iDataHeader5 = struBlock.iValue4;
-    if (char* pCopy = struBlock.iLength > 0 ? new (std::nothrow) char[struBlock.iLength] : nullptr)
+    const auto nLength = static_cast<size_t>(std::max(struBlock.iLength, 0));
+    if (char* pCopy = nLength > 0 ? new (std::nothrow) char[nLength] : nullptr)
     {
         struParam.pData.reset(pCopy);
-        std::copy_n(reinterpret_cast<const char*>(&struBlock), struBlock.iLength, pCopy);
+        std::copy_n(reinterpret_cast<const char*>(&struBlock), nLength, pCopy);
     }
 }
 

@@ -63,7 +63,7 @@ int32_t CPlayback::GetPlaybackRange(const PlaybackByTimeParam& struRequest, Reco
     const Pick struPick = PickRange(m_vecVeskRecFiles, struRequest);
     if (struPick.iResult == PickResult::Found)
     {
-        struRange = m_vecVeskRecFiles[struPick.struPosition.iCurFileIndex];
+        struRange = At(m_vecVeskRecFiles, struPick.struPosition.iCurFileIndex);
         m_pInfo->SetPlayPosition(struPick.struPosition);
     }
     else if (struPick.iResult == PickResult::NoStreamType)

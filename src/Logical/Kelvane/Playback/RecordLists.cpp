@@ -22,12 +22,12 @@ int32_t SizeOf(const std::vector<T>& vecItems)
 template <class T>
 const T* ItemAt(const std::vector<T>& vecItems, int32_t iIndex)
 {
-    return iIndex >= 0 && iIndex < SizeOf(vecItems) ? &vecItems[iIndex] : nullptr;
+    return iIndex >= 0 && iIndex < SizeOf(vecItems) ? &At(vecItems, iIndex) : nullptr;
 }
 
 const Files& FilesOf(const RecordFileSet& struSet, int32_t iSetIndex)
 {
-    return struSet.vecAllRecordFiles[iSetIndex].vecVeskRecFiles;
+    return At(struSet.vecAllRecordFiles, iSetIndex).vecVeskRecFiles;
 }
 
 /// Stands for a file while it is sorted and merged, so that each range is copied once, at the end.
@@ -92,9 +92,9 @@ void CollectCandidates(const Files& vecFiles, int32_t iSetIndex, int64_t tPlayTi
     const bool bAnyType = iRecordType == PlaybackRecordType::Any || iRecordType == PlaybackRecordType::All;
     for (int32_t i = 0; i < SizeOf(vecFiles); ++i)
     {
-        if (Covers(vecFiles[i], tPlayTime) && (bAnyType || vecFiles[i].iRecordType == iRecordType))
+        if (Covers(At(vecFiles, i), tPlayTime) && (bAnyType || At(vecFiles, i).iRecordType == iRecordType))
         {
-            vecCandidates.push_back({{i, iSetIndex}, vecFiles[i].iStreamType});
+            vecCandidates.push_back({{i, iSetIndex}, At(vecFiles, i).iStreamType});
         }
     }
 }
@@ -122,7 +122,7 @@ Pick Choose(std::vector<Candidate> vecCandidates, const PlaybackByTimeParam& str
 
 PlaybackFileParam MakeFileParamAt(const RecordFileSet& struSet, PlayPosition struPosition)
 {
-    const RecordFileInfo& struFile = FilesOf(struSet, struPosition.iCurFileCount)[struPosition.iCurFileIndex];
+    const RecordFileInfo& struFile = At(FilesOf(struSet, struPosition.iCurFileCount), struPosition.iCurFileIndex);
     PlaybackFileParam struParam = MakeFileParam(struFile);
     struParam.iFileIndex = struPosition.iCurFileIndex;
     struParam.iSetIndex = struPosition.iCurFileCount;
@@ -143,7 +143,7 @@ std::optional<Step> StepForward(const Files& vecFiles, int32_t iFirst, const Rec
 {
     for (int32_t i = iFirst; i < SizeOf(vecFiles); ++i)
     {
-        const RecordFileInfo& struFile = vecFiles[i];
+        const RecordFileInfo& struFile = At(vecFiles, i);
         if (struFile.bSkip == 0 && (pCurrent == nullptr || struFile.tEndTime > pCurrent->tEndTime))
         {
             return Step{i, pCurrent != nullptr && struFile.tBeginTime <= pCurrent->tEndTime ? &struFile : nullptr};
@@ -165,12 +165,12 @@ std::optional<Step> StepBackward(const Files& vecFiles, int32_t iLimit, const Re
     const RecordFileInfo* pOverlap = nullptr;
     for (int32_t i = std::min(iLimit, SizeOf(vecFiles)) - 1; i >= 0; --i)
     {
-        const RecordFileInfo& struFile = vecFiles[i];
+        const RecordFileInfo& struFile = At(vecFiles, i);
         if (struFile.bSkip != 0 || (pCurrent != nullptr && struFile.tBeginTime > pCurrent->tBeginTime))
         {
             continue;
         }
-        if (!iChosen || struFile.tEndTime > vecFiles[*iChosen].tEndTime)
+        if (!iChosen || struFile.tEndTime > At(vecFiles, *iChosen).tEndTime)
         {
             iChosen = i;
         }
@@ -204,7 +204,7 @@ std::optional<NextRange> FindEarlierRange(const MergedRanges& vecRanges, int32_t
     NextRange struNext{step->iIndex, 0};
     if (pCurrent != nullptr)
     {
-        const RecordFileInfo& struRange = vecRanges[step->iIndex];
+        const RecordFileInfo& struRange = At(vecRanges, step->iIndex);
         const bool bOverlap = ReachesInFromBefore(struRange, pCurrent);
         struNext.tPlayTime = SaturatingSubtract(bOverlap ? pCurrent->tBeginTime : struRange.tEndTime, 1);
     }
@@ -327,7 +327,7 @@ PlaybackFileParam MakeFirstFileParam(const RecordFileSet& struSet, PlayPosition 
 {
     const Files& vecFiles = FilesOf(struSet, struPosition.iCurFileCount);
     PlaybackFileParam struParam = MakeFileParamAt(struSet, struPosition);
-    struParam.iStreamType = vecFiles[struPosition.iCurFileIndex].iStreamType;
+    struParam.iStreamType = At(vecFiles, struPosition.iCurFileIndex).iStreamType;
     if (struRequest.bBackPlay != 0)
     {
         struParam.tBeginTime = struRequest.tBeginTime != 0 ? struRequest.tBeginTime : vecFiles.front().tBeginTime;

@@ -6,6 +6,7 @@
 #include <Kelvane/PlaybackRequests.h>
 #include <Kelvane/RecordFile.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -22,6 +23,13 @@ struct PlayPosition
     int32_t iCurFileIndex = 0; ///< The file's index in its channel set, or the entry's in the merged list.
     int32_t iCurFileCount = 0; ///< The channel set's index; 0 for the merged list.
 };
+
+/// The item at an index that lies within the list. Indexes are signed, as in a position.
+template <class T>
+const T& At(const std::vector<T>& vecItems, int32_t iIndex)
+{
+    return vecItems[static_cast<size_t>(iIndex)];
+}
 
 /// Sorted by begin, and without a skipped entry.
 using MergedRanges = std::vector<RecordFileInfo>;
