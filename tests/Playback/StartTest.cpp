@@ -70,6 +70,8 @@ protected:
         Configure();
         pPlayback->SetPlayStartOption(21, 22);
         EXPECT_TRUE(pPlayback->SetInitPlayFlag(23));
+        pPlayback->SetPrivacyRecover(24);
+        platform.ClearCalls();
         pPlayback->RegisterMediaCallBack(&MediaFunction, this);
     }
 
@@ -83,8 +85,8 @@ protected:
         EXPECT_EQ(r.struCallbacks.pSpareUser, r.struCallbacks.pMediaEventUser);
         if constexpr (!std::is_same_v<TRecord, LocalFileStartRecord>)
         {
-            EXPECT_THAT((std::vector<int32_t>{r.bStartFlag, r.bStartOptionFlag, r.iPlaybackMark}),
-                        ElementsAre(1, 23, 1));
+            EXPECT_THAT((std::vector<int32_t>{r.bStartFlag, r.bStartOptionFlag, r.bPrivacyRecover, r.iPlaybackMark}),
+                        ElementsAre(1, 23, 24, 1));
             EXPECT_EQ(r.struCallbacks.pfnMedia, &MediaFunction);
             EXPECT_EQ(r.struCallbacks.pMediaUser, this);
             EXPECT_STREQ(r.szChannelId, ChannelId);

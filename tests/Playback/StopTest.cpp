@@ -156,6 +156,28 @@ TEST_F(StopTest, LocalFileStopsInOneCallWhoseResultIsReported)
     EXPECT_THAT(platform.CallNames(), ElementsAre("ZORVA_StopPlayback", "ZORVA_StopPlayback"));
 }
 
+TEST_F(StopTest, LocalRecordingEndsFirstAndTheExtraInfoComesBack)
+{
+    pPlayback->SetNotifyExtraInfo(1, "extra");
+    PlaybackStartRecordReq struRecording;
+    struRecording.strFilePath = folder.Path("recording");
+    for (const Kind enumKind : {Kind::Mapped, Kind::ByFile})
+    {
+        Start(enumKind);
+        RunAll();
+        EXPECT_TRUE(pPlayback->StartRecord(struRecording));
+        pPlayback->StopPlayback();
+        EXPECT_EQ(pPlayback->IsRecording(), 0);
+        std::string strEvents;
+        for (const Param& struParam : TakeParams())
+        {
+            strEvents +=
+                std::to_string(struParam.iEvent) + (struParam.bHasExtraInfo ? struParam.strExtraInfo : "") + " ";
+        }
+        EXPECT_EQ(strEvents, (enumKind == Kind::Mapped ? "5" : "4") + std::string("extra 10extra 16extra 17 8extra "));
+    }
+}
+
 TEST_F(StopTest, StopsWhatWasStartedWhateverWasSetSince)
 {
     for (const auto& [enumStarted, enumNext] : {std::pair(Kind::Mapped, Kind::Local), {Kind::Local, Kind::ByFile}})
