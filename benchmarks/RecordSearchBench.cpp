@@ -73,13 +73,13 @@ public:
     /// Of these records of the first channel, half replace one of central storage and half are new.
     void RecordOnDevice() { Record(m_vecChannelIds.front(), RecordSource::Device, 1); }
 
-    void MergeFromDevice()
+    void SearchDevice(bool bMerge)
     {
         RecordQueryParam struParam{
             m_vecChannelIds.front(), "", RecordSource::Device, 0, StreamType::Any, BeginTime, EndTime};
-        struParam.bMerge = 1;
+        struParam.bMerge = bMerge ? 1 : 0;
         m_pData->StartRecordQuery(struParam);
-        RunUntil(RecordDataKind::Merged);
+        RunUntil(bMerge ? RecordDataKind::Merged : RecordDataKind::AllAnswered);
     }
 
     RecordFileSet Result()
@@ -214,8 +214,18 @@ void Merge(benchmark::State& state)
     CSearchScene scene(1);
     scene.RecordOnDevice();
     Measure(
-        state, [&] { scene.Search(); }, [&] { scene.MergeFromDevice(); });
+        state, [&] { scene.Search(); }, [&] { scene.SearchDevice(true); });
     RequireRecords(scene.Result(), RecordsPerChannel * 3 / 2);
+}
+
+/// The query of `Merge`, filed as a new result. A search of central storage would add the cost of its pages.
+void File(benchmark::State& state)
+{
+    CSearchScene scene(1);
+    scene.RecordOnDevice();
+    Measure(
+        state, [&] { scene.Renew(); }, [&] { scene.SearchDevice(false); });
+    RequireRecords(scene.Result(), RecordsPerChannel);
 }
 
 /// Times `findNext(time, segment)` at random times. The first call, which may prepare the lookup, is not timed.
@@ -269,11 +279,11 @@ void NextInterval(benchmark::State& state)
 
 // The numbers of iterations are fixed, because finding them would build each scene many times over.
 BENCHMARK(Search)->Arg(16)->Arg(ManyChannels)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(Search)->Arg(1)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(Floor)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Copy)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Refilter)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Merge)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(File)->Iterations(50)->Unit(benchmark::kMillisecond);
 BENCHMARK(NextSegment)->Iterations(1'000'000);
 BENCHMARK(NextInterval)->Iterations(1'000'000);
 
@@ -281,7 +291,7 @@ const Comparison searchVsFloor("search_vs_floor", "Search/64", "Floor");
 const Comparison search64Vs16("search_64_vs_16", "Search/64", "Search/16");
 const Comparison searchMemoryVsCopy("search_memory_vs_copy", "Search/64", "Copy", "heap");
 const Comparison refilterVsCopy("refilter_vs_copy", "Refilter", "Copy");
-const Comparison mergeVsFile("merge_vs_file", "Merge", "Search/1");
+const Comparison mergeVsFile("merge_vs_file", "Merge", "File");
 const Comparison segmentVsIcl("segment_vs_icl", "NextSegment", "NextInterval");
 
 } // namespace
