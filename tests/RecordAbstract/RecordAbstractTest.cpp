@@ -1,4 +1,5 @@
 #include "Support/PluginTest.h"
+#include "Support/Racing.h"
 #include "Support/Recorder.h"
 #include "Support/Slots.h"
 
@@ -144,6 +145,19 @@ TEST_F(RecordAbstractTest, AnswerThatBecameLateDuringTheCallIsDropped)
     EXPECT_THAT(recorder.Each(&Param::strChannelId), ElementsAre("newer", "newer"));
     EXPECT_THAT(TimeSecs(), FieldsAre(1, 1, 2, ElementsAre(FieldsAre("newer", _, _, _))));
     EXPECT_THAT(Summaries(), FieldsAre(1, 1, 2, ElementsAre(FieldsAre("newer", _, _, _))));
+}
+
+TEST_F(RecordAbstractTest, OfTwoQueriesAtOnceTheNewerIsAnswered)
+{
+    for (const auto pQuery : {&IRecordAbstract::QueryTimeSec, &IRecordAbstract::QuerySummaryInfo})
+    {
+        for (int32_t iRound = 0; iRound < RacingRounds; ++iRound)
+        {
+            const uint32_t iNewer = NewerOfTwoAtOnce([&] { return ((*pAbstract).*pQuery)({ChannelId, 50, 500}); });
+            RunAll();
+            ASSERT_THAT(recorder.Take(), ElementsAre(testing::Field(&Param::iSequence, iNewer)));
+        }
+    }
 }
 
 TEST_F(RecordAbstractTest, AnswersAreHeldToWhatIsThere)

@@ -7,6 +7,7 @@
 #include <ZORVA/Synopsis.h>
 
 #include <boost/thread/lock_guard.hpp>
+#include <boost/thread/lock_types.hpp>
 
 #include <algorithm>
 #include <utility>
@@ -142,9 +143,12 @@ int32_t CRecordAbstract::FetchSdkHandle() const
 
 uint32_t CRecordAbstract::QueryTimeSec(const RecordAbstractQueryParam& struParam)
 {
+    boost::unique_lock<boost::mutex> lock(m_mtxTimeSec);
     const uint32_t iSequence = m_iTimeSecSequence.Next();
     m_timeSecQueue.Drop();
     ResetTimeSecCache(struParam);
+    lock.unlock();
+
     AddQueryTimeSecToMessageLoopForPlayBackRestSDK(
         {iSequence, struParam.tBeginTime, struParam.tEndTime, struParam.strChannelId});
     return iSequence;
@@ -152,7 +156,6 @@ uint32_t CRecordAbstract::QueryTimeSec(const RecordAbstractQueryParam& struParam
 
 void CRecordAbstract::ResetTimeSecCache(const RecordAbstractQueryParam& struParam)
 {
-    const Lock lock(m_mtxTimeSec);
     m_struTimeSecCache = {0, struParam.tBeginTime, struParam.tEndTime, {}};
 }
 
@@ -204,9 +207,12 @@ bool CRecordAbstract::GetTimeSec(AbstractTimeSecCache& struOut, const std::strin
 
 uint32_t CRecordAbstract::QuerySummaryInfo(const RecordAbstractQueryParam& struParam)
 {
+    boost::unique_lock<boost::mutex> lock(m_mtxSummary);
     const uint32_t iSequence = m_iSummarySequence.Next();
     m_summaryQueue.Drop();
     ResetSummaryInfoCache(struParam);
+    lock.unlock();
+
     AddQuerySummaryInfoToMessageLoopForPlayBackRestSDK(
         {iSequence, struParam.tBeginTime, struParam.tEndTime, struParam.strChannelId});
     return iSequence;
@@ -214,7 +220,6 @@ uint32_t CRecordAbstract::QuerySummaryInfo(const RecordAbstractQueryParam& struP
 
 void CRecordAbstract::ResetSummaryInfoCache(const RecordAbstractQueryParam& struParam)
 {
-    const Lock lock(m_mtxSummary);
     m_struSummaryCache = {0, struParam.tBeginTime, struParam.tEndTime, {}};
 }
 

@@ -29,7 +29,8 @@ using RecordQueryTimeSecReq = RecordAbstractReq;
 using RecordQuerySummaryInfoReq = RecordAbstractReq;
 
 /// The operations run on the caller's thread, the platform calls and the filing on the pool. The two mutexes are never
-/// held together, nor during a platform call.
+/// held together, nor during a platform call. A query draws its number, drops the queued tasks and resets the cache in
+/// one hold of its mutex, so that of two queries at once the older cannot undo the newer.
 class CRecordAbstract final : public CFeatureObject<CRecordAbstract, IRecordAbstractObserver>
 {
 public:
@@ -44,7 +45,7 @@ public:
     bool GetSummaryInfo(AbstractSummaryCache& struOut, const std::string& strChannelId);
 
 private:
-    /// Empties the cache and gives it the range of the new query.
+    /// Empties the cache and gives it the range of the new query. The caller holds the cache's mutex.
     void ResetTimeSecCache(const RecordAbstractQueryParam& struParam);
     void ResetSummaryInfoCache(const RecordAbstractQueryParam& struParam);
     void AddQueryTimeSecToMessageLoopForPlayBackRestSDK(const RecordQueryTimeSecReq& struReq);
