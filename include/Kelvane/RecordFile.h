@@ -71,8 +71,9 @@ struct ChannelRecordFiles
     int32_t iResult = ResultCode::NotQueried;    ///< `Ok`, `NoRecord` or an error code once answered.
     std::vector<RecordFileInfo> vecVeskRecFiles; ///< A search stores them sorted by `tBeginTime`.
     int64_t nValue1 = 0;
-    int64_t tLatestEndTime = 0; ///< The largest `tEndTime` of the files; 0 without files.
-    int64_t tBeginTime = 0;     ///< The range that was searched.
+    /// The largest `tEndTime` of the files, 0 without files; for an appended set whose result is not `Ok`, `tEndTime`.
+    int64_t tLatestEndTime = 0;
+    int64_t tBeginTime = 0; ///< The range that was searched.
     int64_t tEndTime = 0;
     int64_t nQueryValue = 0; ///< A value of the search, handed back with its answer.
 

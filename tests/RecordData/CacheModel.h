@@ -98,6 +98,16 @@ struct CacheModel
     {
         auto& sets = raw.vecAllRecordFiles;
         set.tLatestEndTime = set.iResult == 0 ? set.tLatestEndTime : set.tEndTime;
+        for (ChannelRecordFiles& cached : sets)
+        {
+            if (cached.strChannelId == set.strChannelId && cached.tBeginTime == set.tBeginTime &&
+                cached.tEndTime == set.tEndTime && !cached.vecVeskRecFiles.empty() && !set.vecVeskRecFiles.empty())
+            {
+                raw.iAppend = static_cast<int32_t>(&cached - sets.data());
+                cached = cached.iResult == 0 && set.iResult != 0 ? cached : set;
+                return;
+            }
+        }
         bool bMetEqual = false;
         for (auto it = sets.begin(); it != sets.end(); ++it)
         {

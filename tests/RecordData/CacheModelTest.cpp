@@ -83,12 +83,14 @@ protected:
     void Answer(const RecordQueryParam& param)
     {
         const int32_t iResult = OneOf({0, 0, 0, 0, 0, 0, 50});
+        const bool bLostPage = iResult == 0 && param.iRecordSource == 3 && OneOf({false, false, true});
         std::vector<RecordFileInfo> vecFiles(iResult == 0 ? OneOf({0U, 1U, 3U, 8U}) : 0U);
         std::generate(vecFiles.begin(), vecFiles.end(), [&] { return AnyFile(param); });
         platform.OnNextCall("ZORVA_QueryRecord",
                             [&](const CCall& call, const Proceed&)
                             {
                                 RecordAnswer& answer = *call.Pointer<RecordAnswer*>(2);
+                                answer.struHeader.iPageCount = bLostPage ? 2 : 1;
                                 for (const RecordFileInfo& file : vecFiles)
                                 {
                                     RecordAnswerEntry& entry = answer.struEntries[answer.struHeader.iEntryCount++];
@@ -102,8 +104,12 @@ protected:
                                 }
                                 return iResult;
                             });
+        if (bLostPage)
+        {
+            platform.FailNext("ZORVA_QueryRecord", 51);
+        }
         ASSERT_TRUE(host.Pool().RunOne());
-        model.File(param, iResult, vecFiles);
+        model.File(param, bLostPage ? 51 : iResult, vecFiles);
     }
 
     void StartOne(uint8_t bAppend, uint8_t bMerge)

@@ -1,6 +1,7 @@
 // The search by time, from the request to the notifications.
 
 #include "RecordDataTest.h"
+#include "Support/Racing.h"
 #include "Support/Slots.h"
 
 #include <cstring>
@@ -295,6 +296,59 @@ TEST_F(SearchTest, ARepeatedAppendReplacesOnlyItsOwnChannelsSet)
     ASSERT_EQ(Files().size(), 2U);
     EXPECT_EQ(Files()[0].strChannelId, ChannelId);
     EXPECT_TRUE(Logged(4, "Query repeat begin=1709251200 end=1709337600"));
+}
+
+TEST_F(SearchTest, APartlyFailedAppendNeverDoublesRecords)
+{
+    Store(March1, March1 + 9);
+    Store(March1 + 4 * Day, March1 + 4 * Day + 9);
+    Store(March1 + 7 * Day, March1 + 7 * Day + 9);
+    RecordQueryParam struParam = Query(March1, March1 + 8 * Day);
+    struParam.bAppend = 1;
+    const struct
+    {
+        std::vector<int32_t> vecScript; // The three chunks.
+        int32_t iTold, iKept;
+        size_t nRecords;
+    } steps[] = {{{0, 51, 51}, 51, 51, 1}, {{0, 0, 52}, 52, 52, 2}, {{0, 0, 0}, 0, 0, 3}, {{53, 0, 0}, 53, 0, 3}};
+    for (const auto& [vecScript, iTold, iKept, nRecords] : steps)
+    {
+        Script(vecScript);
+        EXPECT_EQ(Search(struParam).iResult, iTold);
+        ASSERT_EQ(Result().vecAllRecordFiles.size(), 1U);
+        EXPECT_EQ(std::tuple(Result().iAppend, Result().vecAllRecordFiles[0].iResult, Files().size()),
+                  std::tuple(0, iKept, nRecords));
+    }
+}
+
+TEST_F(SearchTest, NoFurtherChunkIsAskedForAfterANewerSearchOrADestroy)
+{
+    const std::function<void()> interruptions[] = {[&] { pData->BatchStartRecordQuery({}); }, [&] { pData.reset(); }};
+    for (const auto& interrupt : interruptions)
+    {
+        platform.ClearCalls();
+        pData->StartRecordQuery(Query(March1, March1 + 30 * Day));
+        platform.DuringNext(QueryCall, interrupt);
+        EXPECT_THAT(Told(), IsEmpty());
+        EXPECT_EQ(Queries().size(), 1U);
+    }
+}
+
+TEST_F(SearchTest, OfTwoQueriesAtOnceTheNewerIsAnswered)
+{
+    const std::function<uint32_t()> queries[] = {[&] { return pData->StartRecordQuery(Query(March1, March1)); },
+                                                 [&] { return pData->QueryAlarmRecords(ChannelId); },
+                                                 [&] { return pData->QueryRecordMonthStatus(Query(March1, 0)); }};
+    for (const auto& query : queries)
+    {
+        for (int32_t iRound = 0; iRound < RacingRounds; ++iRound)
+        {
+            const uint32_t iNewer = NewerOfTwoAtOnce(query);
+            const std::vector<Param> vecTold = Told();
+            ASSERT_FALSE(vecTold.empty());
+            ASSERT_EQ(vecTold.back().iSequence, iNewer);
+        }
+    }
 }
 
 TEST_F(SearchTest, ALateAnswerChangesNoCacheAndQueuedOnesAreDropped)

@@ -39,11 +39,12 @@ CChannelSearch::CChannelSearch(int32_t iSdkHandle, const CBorrowed<Talmer::ILoca
     m_struQuery.iQueryValue = struReq.iQueryValue;
 }
 
-int32_t CChannelSearch::Run(int64_t tUtcBegin, int64_t tUtcEnd, RecordQueryAnswer& struAnswer)
+int32_t CChannelSearch::Run(int64_t tUtcBegin, int64_t tUtcEnd, const std::function<bool()>& isWanted,
+                            RecordQueryAnswer& struAnswer)
 {
     int32_t iResult = tUtcBegin < tUtcEnd ? ResultCode::Ok : ResultCode::Refused;
     // Neighbouring chunks share the second at which they meet.
-    for (int64_t tBegin = tUtcBegin; tBegin < tUtcEnd; tBegin = m_struQuery.tEndTime)
+    for (int64_t tBegin = tUtcBegin; tBegin < tUtcEnd && isWanted(); tBegin = m_struQuery.tEndTime)
     {
         m_struQuery.tBeginTime = tBegin;
         m_struQuery.tEndTime = std::min(SaturatingAdd(tBegin, ChunkSeconds), tUtcEnd);

@@ -6,6 +6,7 @@
 #include <ZORVA/RecordQuery.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace Kelvane
@@ -20,8 +21,9 @@ public:
                    const RecordQueryRecordsReq& struReq, const Dorvik::Device_Info& struDevice);
 
     /// Collects the records of every query that answers, and gives 0 or the code of the last that failed.
-    /// When memory runs out there are no records.
-    int32_t Run(int64_t tUtcBegin, int64_t tUtcEnd, RecordQueryAnswer& struAnswer);
+    /// When memory runs out there are no records. No chunk is begun once `isWanted()` is false.
+    int32_t Run(int64_t tUtcBegin, int64_t tUtcEnd, const std::function<bool()>& isWanted,
+                RecordQueryAnswer& struAnswer);
 
 private:
     /// 0 or the code of the last query that failed; nothing when memory has run out.

@@ -10,6 +10,23 @@
 
 namespace Kelvane
 {
+namespace
+{
+
+bool HaveSameRange(const ChannelRecordFiles& struLeft, const ChannelRecordFiles& struRight)
+{
+    return struLeft.tBeginTime == struRight.tBeginTime && struLeft.tEndTime == struRight.tEndTime;
+}
+
+/// Whether keeping both sets would keep the records of one channel and range twice. Their latest ends cannot tell:
+/// that of a partly failed set is the end of its range.
+bool RepeatsRecords(const ChannelRecordFiles& struCached, const ChannelRecordFiles& struNew)
+{
+    return struCached.strChannelId == struNew.strChannelId && HaveSameRange(struCached, struNew) &&
+           !struCached.vecVeskRecFiles.empty() && !struNew.vecVeskRecFiles.empty();
+}
+
+} // namespace
 
 CRecordCache::RawChannel::RawChannel(ChannelRecordFiles struChannel)
     : pAll(boost::make_shared<ChannelRecordFiles>(std::move(struChannel)))
@@ -39,9 +56,7 @@ void CRecordCache::Add(ChannelRecordFiles struChannel)
 
 void CRecordCache::Append(ChannelRecordFiles struChannel, const LogSite& struCaller)
 {
-    const bool bAnswered = struChannel.iResult == ResultCode::Ok;
-    m_struRecordFileSet.iAppend = static_cast<int32_t>(bAnswered ? AppendAnswered(std::move(struChannel), struCaller)
-                                                                 : AppendFailed(std::move(struChannel), struCaller));
+    m_struRecordFileSet.iAppend = static_cast<int32_t>(Place(std::move(struChannel), struCaller));
     ChooseRecordsByFilter();
 }
 
@@ -77,6 +92,36 @@ size_t CRecordCache::Insert(size_t nIndex, ChannelRecordFiles struChannel)
     return nIndex;
 }
 
+size_t CRecordCache::Place(ChannelRecordFiles struChannel, const LogSite& struCaller)
+{
+    const bool bAnswered = struChannel.iResult == ResultCode::Ok;
+    if (!bAnswered)
+    {
+        struChannel.tLatestEndTime = struChannel.tEndTime;
+    }
+    const auto itRepeated =
+        std::find_if(m_vecRawChannels.begin(), m_vecRawChannels.end(),
+                     [&](const RawChannel& struRaw) { return RepeatsRecords(*struRaw.pAll, struChannel); });
+    if (itRepeated != m_vecRawChannels.end())
+    {
+        return AppendRepeated(*itRepeated, std::move(struChannel), struCaller);
+    }
+    return bAnswered ? AppendAnswered(std::move(struChannel), struCaller)
+                     : AppendFailed(std::move(struChannel), struCaller);
+}
+
+size_t CRecordCache::AppendRepeated(RawChannel& struRaw, ChannelRecordFiles struChannel, const LogSite& struCaller)
+{
+    KELVANE_LOG_AT(struCaller, Info, "Query repeat begin=%d end=%d", static_cast<int32_t>(struChannel.tBeginTime),
+                   static_cast<int32_t>(struChannel.tEndTime));
+    // An answer with days missing must not displace a complete one.
+    if (struChannel.iResult == ResultCode::Ok || struRaw.pAll->iResult != ResultCode::Ok)
+    {
+        struRaw = RawChannel(std::move(struChannel));
+    }
+    return static_cast<size_t>(&struRaw - m_vecRawChannels.data());
+}
+
 size_t CRecordCache::AppendAnswered(ChannelRecordFiles struChannel, const LogSite& struCaller)
 {
     const size_t nPlace = FirstEndingFrom(struChannel.tLatestEndTime);
@@ -90,20 +135,15 @@ size_t CRecordCache::AppendAnswered(ChannelRecordFiles struChannel, const LogSit
                                           return struRaw.pAll->tLatestEndTime == struChannel.tLatestEndTime &&
                                                  struRaw.pAll->strChannelId == struChannel.strChannelId;
                                       });
-    if (itRival == m_vecRawChannels.end() || itRival->pAll->tBeginTime != struChannel.tBeginTime ||
-        itRival->pAll->tEndTime != struChannel.tEndTime)
+    if (itRival == m_vecRawChannels.end() || !HaveSameRange(*itRival->pAll, struChannel))
     {
         return Insert(m_vecRawChannels.size(), std::move(struChannel));
     }
-    KELVANE_LOG_AT(struCaller, Info, "Query repeat begin=%d end=%d", static_cast<int32_t>(struChannel.tBeginTime),
-                   static_cast<int32_t>(struChannel.tEndTime));
-    *itRival = RawChannel(std::move(struChannel));
-    return static_cast<size_t>(itRival - m_vecRawChannels.begin());
+    return AppendRepeated(*itRival, std::move(struChannel), struCaller);
 }
 
 size_t CRecordCache::AppendFailed(ChannelRecordFiles struChannel, const LogSite& struCaller)
 {
-    struChannel.tLatestEndTime = struChannel.tEndTime;
     size_t nPlace = FirstEndingFrom(struChannel.tLatestEndTime);
     if (EndsAt(nPlace, struChannel.tLatestEndTime))
     {

@@ -64,7 +64,9 @@ private:
     size_t FirstEndingFrom(int64_t tLatestEndTime) const;
     bool EndsAt(size_t nIndex, int64_t tLatestEndTime) const;
     size_t Insert(size_t nIndex, ChannelRecordFiles struChannel);
-    // Each gives the index at which it has put the set.
+    // Each gives the index of the set that now stands for the answer.
+    size_t Place(ChannelRecordFiles struChannel, const LogSite& struCaller);
+    size_t AppendRepeated(RawChannel& struRaw, ChannelRecordFiles struChannel, const LogSite& struCaller);
     size_t AppendAnswered(ChannelRecordFiles struChannel, const LogSite& struCaller);
     size_t AppendFailed(ChannelRecordFiles struChannel, const LogSite& struCaller);
 

@@ -10,7 +10,9 @@
 
 #include <Kelvane/IRecordData.h>
 
+#include <boost/thread/lock_guard.hpp>
 #include <boost/thread/lock_types.hpp>
+#include <boost/thread/mutex.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
 namespace Kelvane
@@ -18,7 +20,7 @@ namespace Kelvane
 
 /// The implementation of IRecordData, where its operations are described.
 ///
-/// The host's threads enter through those operations, and the pool's through the tasks. The two locks are never held
+/// The host's threads enter through those operations, and the pool's through the tasks. No two of its locks are held
 /// together. Notifications are posted under the cache lock, so that they come in the order of the filings.
 class CRecordData final : public CPostingObject<CRecordData, IRecordDataObserver>
 {
@@ -79,7 +81,8 @@ private:
     using IvsSearchPtr = boost::shared_ptr<CIvsSearch>;
 
     Param MakeParam(int32_t iKind, int32_t iResult) const;
-    /// Draws a request number and discards the tasks that the new request replaces.
+    /// Draws a request number and discards the tasks that the new request replaces. The caller holds the counter's
+    /// lock until it has reset the result too, so that of two requests at once the older cannot undo the newer.
     uint32_t BeginRequest(CRequestCounter& counter);
     bool CheckRecordAt(uint32_t tTime, std::optional<uint32_t> optStreamType, RecordFileSet* pSet, bool bToEnd) const;
 
@@ -133,13 +136,17 @@ private:
     CBorrowed<Dorvik::IGroupManager> m_pGroupManager;
     CBorrowed<Talmer::ILocalConfig> m_pLocalConfig;
 
+    boost::mutex m_mtxMonthRequest;
+    // Drawn from under m_mtxMonthRequest.
     CRequestCounter m_iMonthQuerySequence; ///< Cloud-file checks draw from it too.
-    CRequestCounter m_iRecordQuerySequence;
-    CRequestCounter m_iAlarmQuerySequence;
 
     mutable boost::shared_mutex m_mtxRecordCache;
+    // Drawn from under m_mtxRecordCache.
+    CRequestCounter m_iRecordQuerySequence;
+    CRequestCounter m_iAlarmQuerySequence;
     // Guarded by m_mtxRecordCache.
     CRecordCache m_cache;
+    AlarmRecordFiles m_struAlarmRecords;
     int32_t m_iPendingCount = 0; ///< The channels that have yet to answer the current search.
 
     mutable boost::mutex m_mtxIvsSearch;

@@ -13,11 +13,12 @@ namespace Kelvane
 
 uint32_t CRecordData::QueryAlarmRecords(const std::string& strChannelId)
 {
+    WriteLock lock(m_mtxRecordCache);
     const uint32_t iSequence = BeginRequest(m_iAlarmQuerySequence);
-    {
-        const WriteLock lock(m_mtxRecordCache);
-        m_cache.ResetRecordFileSet();
-    }
+    m_struAlarmRecords.Clear();
+    m_cache.ResetRecordFileSet();
+    lock.unlock();
+
     AddRecordQueryAlarmRecordsToMessageLoopForPlayBackRestSDK({iSequence, strChannelId});
     return iSequence;
 }
@@ -70,7 +71,11 @@ void CRecordData::HandleRecordGetAlarmRecordsResponce(int32_t iResult, const Rec
     {
         return;
     }
-    m_cache.ReplaceRaw(MakeAnsweredSet(struReq.strChannelId, iResult, std::move(vecFiles)));
+    m_struAlarmRecords.strChannelId = struReq.strChannelId;
+    m_struAlarmRecords.struChannelRecordFiles =
+        MakeAnsweredSet(m_struAlarmRecords.strChannelId, iResult, std::move(vecFiles));
+    m_cache.ReplaceRaw(std::move(m_struAlarmRecords.struChannelRecordFiles));
+    m_struAlarmRecords.Clear();
 
     Param struParam = MakeParam(RecordDataKind::AlarmRecords, iResult);
     struParam.iSequence = struReq.iSequence;

@@ -53,6 +53,7 @@ uint32_t CRecordData::QueryOssFileExist(const std::string& strChannelId, const P
 {
     if (iSequence == NoSequence)
     {
+        const boost::lock_guard<boost::mutex> lock(m_mtxMonthRequest);
         iSequence = m_iMonthQuerySequence.Next();
     }
     if (pFile == nullptr)

@@ -50,7 +50,10 @@ uint32_t CRecordData::QueryRecordMonthStatus(const RecordQueryParam& struParam)
 
 uint32_t CRecordData::QueryMonth(const std::vector<std::string>& vecChannelIds, int32_t iRecordSource, int64_t tInMonth)
 {
+    boost::unique_lock<boost::mutex> lock(m_mtxMonthRequest);
     const uint32_t iSequence = BeginRequest(m_iMonthQuerySequence);
+    lock.unlock();
+
     const norv::NTime time(SaturatingScale(tInMonth, MsPerSecond));
     for (const std::string& strChannelId : vecChannelIds)
     {

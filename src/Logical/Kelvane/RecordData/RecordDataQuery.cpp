@@ -85,12 +85,12 @@ ChannelRecordFiles MakeChannelSet(int32_t iResult, const RecordQueryRecordsReq& 
 template <class TPrepare>
 uint32_t CRecordData::StartSearch(std::vector<RecordQueryRecordsReq> vecReqs, TPrepare prepareRaw)
 {
+    WriteLock lock(m_mtxRecordCache);
     const uint32_t iSequence = BeginRequest(m_iRecordQuerySequence);
-    {
-        const WriteLock lock(m_mtxRecordCache);
-        prepareRaw();
-        m_iPendingCount = static_cast<int32_t>(vecReqs.size());
-    }
+    prepareRaw();
+    m_iPendingCount = static_cast<int32_t>(vecReqs.size());
+    lock.unlock();
+
     for (RecordQueryRecordsReq& struReq : vecReqs)
     {
         struReq.iSequence = iSequence;
@@ -165,7 +165,10 @@ int32_t CRecordData::RecordQueryRecords(const RecordQueryRecordsReq& struReq, Re
                 struDevice.struTimeZone.iDst);
     KELVANE_LOG(Info, "converttime:tBeginTime=%d tEndTime=%d", static_cast<int32_t>(tUtcBegin),
                 static_cast<int32_t>(tUtcEnd));
-    return CChannelSearch(m_iSdkHandle, m_pLocalConfig, struReq, struDevice).Run(tUtcBegin, tUtcEnd, struAnswer);
+    // A range can hold any number of chunks. This only spares the platform those whose answer nobody would see.
+    const auto isWanted = [&] { return IsLive() && m_iRecordQuerySequence.IsCurrent(struReq.iSequence); };
+    return CChannelSearch(m_iSdkHandle, m_pLocalConfig, struReq, struDevice)
+        .Run(tUtcBegin, tUtcEnd, isWanted, struAnswer);
 }
 
 void CRecordData::HandleRecordQueryRecordResponce(int32_t iResult, const RecordQueryRecordsReq& struReq,

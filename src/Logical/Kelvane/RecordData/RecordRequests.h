@@ -43,6 +43,16 @@ struct RecordGetAlarmRecordsReq
     std::string strChannelId;
 };
 
+/// Where an alarm answer is assembled before it is filed. Empty between answers.
+struct AlarmRecordFiles
+{
+    int32_t iHolderValue = 0;
+    std::string strChannelId;
+    ChannelRecordFiles struChannelRecordFiles;
+
+    void Clear() { *this = AlarmRecordFiles(); }
+};
+
 struct RecordGetChannelMonthRecordStatusReq
 {
     uint32_t iSequence = NoSequence;
