@@ -101,7 +101,8 @@ struct CacheModel
         for (ChannelRecordFiles& cached : sets)
         {
             if (cached.strChannelId == set.strChannelId && cached.tBeginTime == set.tBeginTime &&
-                cached.tEndTime == set.tEndTime && !cached.vecVeskRecFiles.empty() && !set.vecVeskRecFiles.empty())
+                cached.tEndTime == set.tEndTime && !cached.vecVeskRecFiles.empty() && !set.vecVeskRecFiles.empty() &&
+                (cached.iResult != 0 || set.iResult != 0))
             {
                 raw.iAppend = static_cast<int32_t>(&cached - sets.data());
                 cached = cached.iResult == 0 && set.iResult != 0 ? cached : set;

@@ -18,12 +18,13 @@ bool HaveSameRange(const ChannelRecordFiles& struLeft, const ChannelRecordFiles&
     return struLeft.tBeginTime == struRight.tBeginTime && struLeft.tEndTime == struRight.tEndTime;
 }
 
-/// Whether keeping both sets would keep the records of one channel and range twice. Their latest ends cannot tell:
-/// that of a partly failed set is the end of its range.
-bool RepeatsRecords(const ChannelRecordFiles& struCached, const ChannelRecordFiles& struNew)
+/// Whether both sets hold records of one channel and range, and at least one of them partly failed. Their latest ends
+/// cannot show such a repeat: that of a partly failed set is the end of its range.
+bool IsPartialRepeat(const ChannelRecordFiles& struCached, const ChannelRecordFiles& struNew)
 {
     return struCached.strChannelId == struNew.strChannelId && HaveSameRange(struCached, struNew) &&
-           !struCached.vecVeskRecFiles.empty() && !struNew.vecVeskRecFiles.empty();
+           !struCached.vecVeskRecFiles.empty() && !struNew.vecVeskRecFiles.empty() &&
+           (struCached.iResult != ResultCode::Ok || struNew.iResult != ResultCode::Ok);
 }
 
 } // namespace
@@ -101,7 +102,7 @@ size_t CRecordCache::Place(ChannelRecordFiles struChannel, const LogSite& struCa
     }
     const auto itRepeated =
         std::find_if(m_vecRawChannels.begin(), m_vecRawChannels.end(),
-                     [&](const RawChannel& struRaw) { return RepeatsRecords(*struRaw.pAll, struChannel); });
+                     [&](const RawChannel& struRaw) { return IsPartialRepeat(*struRaw.pAll, struChannel); });
     if (itRepeated != m_vecRawChannels.end())
     {
         return AppendRepeated(*itRepeated, std::move(struChannel), struCaller);
