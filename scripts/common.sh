@@ -2,8 +2,9 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-build_packages=(g++ cmake ninja-build libboost-dev libboost-filesystem-dev libboost-thread-dev
-    nlohmann-json3-dev libstb-dev libgtest-dev libgmock-dev)
+demo_packages=(g++ cmake ninja-build libboost-dev libboost-filesystem-dev libboost-thread-dev
+    nlohmann-json3-dev libstb-dev)
+build_packages=("${demo_packages[@]}" libgtest-dev libgmock-dev)
 
 fail() {
     echo "error: $*" >&2

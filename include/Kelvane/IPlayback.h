@@ -63,6 +63,7 @@ public:
     virtual int32_t StopPlayback() = 0;
     /// Posts a seek within the file or range being played, and sets the direction for moving on. Gives 0; no event
     /// follows. A backward seek of device records is dropped while a start has not been answered.
+    /// To go to another file or range, stop and start again with that play time.
     virtual int32_t SeekPlayback(PlaybackSeekParam& struParam) = 0;
     /// Also suspends the sampling of the bit rate, until `ResumePlayback`.
     virtual int32_t PausePlayback() = 0;

@@ -76,6 +76,8 @@ public:
     virtual bool GetRecordFiles(std::vector<RecordFileInfo>* pFiles) = 0;
     /// Adds the channel's first set to `*pSet`, with the result's range and query; false when there is none among the
     /// first `iSetCount`. An empty id replaces `*pSet` with the whole result.
+    /// The record source is that of the latest answer. After an automatic search of several channels, set it to the
+    /// `iRecordSource` of the channel's own files before a playback or a snapshot gets the set.
     virtual bool GetRecordChannelFiles(RecordFileSet* pSet, const std::string& strChannelId) = 0;
     /// The same by the second key of a batch.
     virtual bool GetRecordFilesBySecondKey(RecordFileSet* pSet, const std::string& strSecondKey) = 0;

@@ -5,7 +5,8 @@
 // Loading
 //   Load the library and call its one export, Vesk_Plugin_GetInstance. Lend the plugin the managers "GroupManager",
 //   "Talmer" and "UserManager" with AddResourceManager, then take its own with GetResourceManager: that is an
-//   IPlaybackManagerEx, which creates the feature objects.
+//   IPlaybackManagerEx, which creates the feature objects. An object finds its managers when it is created, so lend
+//   them first. The plugin needs no call of Init.
 //
 // Threads
 //   Call the export, the plugin object and the resource manager from one thread at a time. The operations of a
@@ -21,7 +22,8 @@
 // Lifetime
 //   Destroy every feature object through the manager, then delete the plugin object. Work that was already running
 //   ends on its own: keep the lent managers alive and the library loaded until the pool and the loop hold no more of
-//   its tasks and the platform has stopped calling back.
+//   its tasks and the platform has stopped calling back. Let the pool run those tasks, do not discard them: a
+//   destroyed playback leaves the release of its stream there.
 //
 // Compatibility
 //   Hosts call operations by position and read records by field order, so neither ever changes. The interfaces pass

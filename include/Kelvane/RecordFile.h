@@ -80,7 +80,7 @@ struct ChannelRecordFiles
     void Clear() { *this = ChannelRecordFiles(); }
 };
 
-/// What a search found for all its channels.
+/// What a search found for all its channels. `IRecordData::GetRecordChannelFiles` gives one channel's share of it.
 struct RecordFileSet
 {
     int32_t iSetCount = 0;  ///< The channel sets filed so far. Appending and cropping do not change it.
