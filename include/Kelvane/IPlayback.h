@@ -107,7 +107,7 @@ public:
     /// The volume; 0 on failure.
     virtual int32_t GetVolume() = 0;
     virtual bool SetVolume(uint32_t iVolume) = 0;
-    /// Posts the opening of the sound. Gives 0; `SoundOpened` follows.
+    /// Posts the opening of the sound, behind any start that was posted. Gives 0; `SoundOpened` follows.
     virtual int32_t OpenSound() = 0;
     /// Gives 0; `SoundClosed` follows with the platform's result.
     virtual int32_t StopSound() = 0;
@@ -244,7 +244,8 @@ public:
 
     /// Opens a group of playbacks that run in step, and gives its handle; 0 on failure. The caller closes it.
     virtual int64_t OpenPlayGroup() = 0;
-    /// Posts the joining of a group, or with 0 the leaving of any. Gives true; no event follows.
+    /// Posts the joining of a group, or with 0 the leaving of any, behind any start that was posted. Gives true; no
+    /// event follows.
     virtual bool SetMultiPlayGroup(uint64_t nGroup) = 0;
     /// Leaves the group at once.
     virtual bool DelFromPlayGroup(int64_t nGroup) = 0;

@@ -50,6 +50,21 @@ TEST_F(SettingsTest, GroupIsJoinedAndLeftOnThePool)
     EXPECT_THAT(recorder.All(), IsEmpty());
 }
 
+TEST_F(SettingsTest, GroupAndSoundWaitForAnEarlierStartInAnyPool)
+{
+    pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", "clip.rec"});
+    pPlayback->StartPlayback();
+    pPlayback->SetMultiPlayGroup(7);
+    pPlayback->OpenSound();
+    pPlayback->SetMultiPlayGroup(0);
+    while (host.Pool().Size() > 0)
+    {
+        host.Pool().RunOne(host.Pool().Size() - 1);
+    }
+    EXPECT_THAT(platform.CallNames(), ElementsAre("ZORVA_StartPlaybackByLocalFileEx", "ZORVA_AddToSyncPlayback",
+                                                  "ZORVA_OpenSound", "ZORVA_DelFromSyncPlayback"));
+}
+
 TEST_F(SettingsTest, QueriesGiveThePlatformsAnswerUnlessItFailed)
 {
     pPlayback->SetVolume(80);

@@ -23,7 +23,7 @@ bool CPlayback::SetMultiPlayGroup(uint64_t nGroup)
 
 void CPlayback::AddSetMultiToMessageLoopForPlayBackRestSDK(const PlaybackSetMultiReq& struReq)
 {
-    PostToPool(&CPlayback::SetMultiMessageLoopCallbackForSDK, struReq);
+    m_streamQueue.Post(m_nRun, BindTask(&CPlayback::SetMultiMessageLoopCallbackForSDK, struReq));
 }
 
 void CPlayback::SetMultiMessageLoopCallbackForSDK(const PlaybackSetMultiReq& struReq)

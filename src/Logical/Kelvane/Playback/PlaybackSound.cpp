@@ -13,7 +13,7 @@ int32_t CPlayback::OpenSound()
 
 void CPlayback::AddOpenSoundToMessageLoopForPlayBackRestSDK(const PlaybackOpenSoundReq& struReq)
 {
-    PostToPool(&CPlayback::OpenSoundMessageLoopCallbackForSDK, struReq);
+    m_streamQueue.Post(m_nRun, BindTask(&CPlayback::OpenSoundMessageLoopCallbackForSDK, struReq));
 }
 
 void CPlayback::OpenSoundMessageLoopCallbackForSDK(const PlaybackOpenSoundReq& struReq)
