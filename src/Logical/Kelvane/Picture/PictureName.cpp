@@ -6,6 +6,7 @@
 #include <norv/NStr.h>
 #include <norv/NTime.h>
 
+#include <boost/format.hpp>
 #include <boost/locale/encoding_utf.hpp>
 
 #include <algorithm>
@@ -185,12 +186,11 @@ std::string createTruncatedPath(const std::string& strFullFilePath, int32_t iMax
                    strExtension.c_str());
 
     // Not through a fixed buffer: a path cut at its end would name a file in another folder.
-    const std::string strDirectory = strParent + "/";
-    std::string strModifyFilePath = strDirectory + strStem + strExtension;
+    std::string strModifyFilePath = (boost::format("%s/%s%s") % strParent % strStem % strExtension).str();
     if (!claim.Take(strModifyFilePath))
     {
         LOG_TRUNCATION(Info, "createTruncatedPath duplicate picture name");
-        strModifyFilePath = ResolveDuplicateFileName(strDirectory, strStem, strExtension, claim);
+        strModifyFilePath = ResolveDuplicateFileName(strParent + "/", strStem, strExtension, claim);
     }
     LOG_TRUNCATION(Detail, "strModifyFilePath[%s]", strModifyFilePath.c_str());
     return strModifyFilePath;

@@ -23,11 +23,12 @@ constexpr size_t MaxRecordPath = sizeof(StartLocalRecordRecord::szFilePath) - 1;
 /// Empty when the text is not valid.
 std::u16string ToUtf16(std::string_view strText)
 {
+    norv::NCharsetConv converter(norv::CodePage::Utf8, norv::CodePage::Utf16);
+    converter.SetCP(norv::CodePage::Utf8, norv::CodePage::Utf16);
     std::u16string strWide(strText.size() + 1, u'\0');
     const int32_t iBytes =
-        norv::NCharsetConv(norv::CodePage::Utf8, norv::CodePage::Utf16)
-            .Conv(strText.data(), static_cast<int32_t>(strText.size()), reinterpret_cast<char*>(strWide.data()),
-                  static_cast<int32_t>(strWide.size() * sizeof(char16_t)));
+        converter.Conv(strText.data(), static_cast<int32_t>(strText.size()), reinterpret_cast<char*>(strWide.data()),
+                       static_cast<int32_t>(strWide.size() * sizeof(char16_t)));
     strWide.resize(static_cast<size_t>(std::max(iBytes, 0)) / sizeof(char16_t));
     return strWide;
 }
