@@ -155,6 +155,24 @@ TEST_F(CaptureTest, FailedPictureEndsItsSeriesAndFreesItsName)
               std::tuple(-1, 0, vecEvents[1].strPath));
 }
 
+TEST_F(CaptureTest, FirstResultFindsItsSeriesEvenBeforeTheCaptureReturns)
+{
+    platform.FailNext(WriteCall, 5);
+    runtime.SetEagerQueues(true);
+    Series(3, 1);
+    runtime.SetEagerQueues(false);
+    EXPECT_EQ(platform.Calls(WriteCall).size(), 1U);
+    EXPECT_THAT(Pictures(5000), ElementsAre("1 series failed"));
+}
+
+TEST_F(CaptureTest, WrittenPictureThatCannotBeOpenedHasNoSize)
+{
+    platform.FailNext(WriteCall, 0);
+    Single();
+    const Param event = TakePictureEvents().at(0);
+    EXPECT_EQ(std::tie(event.iResult, event.iFileSize), std::tuple(0, 0));
+}
+
 TEST_F(CaptureTest, PictureThatTheFullQueueRefusesIsReportedInItsTurn)
 {
     platform.Fail(WriteCall, 0);

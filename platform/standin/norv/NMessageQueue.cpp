@@ -1,3 +1,4 @@
+#include <StandIn/Runtime.h>
 #include <StandIn/WorkQueue.h>
 #include <norv/NMessageQueue.h>
 
@@ -60,12 +61,17 @@ void NMessageQueue::Stop()
 
 int32_t NMessageQueue::PushMsg(NMessage* pMessage)
 {
-    const std::lock_guard lock(m_pState->mutex);
+    std::unique_lock lock(m_pState->mutex);
     if (!m_pState->bRunning || m_pState->Size() >= m_pState->iMaxMessages)
     {
         return -1;
     }
     m_pState->pQueue->Post([this, pHeld = boost::intrusive_ptr<NMessage>(pMessage)] { handleMsg(pHeld.get()); });
+    lock.unlock();
+    if (StandIn::CRuntime::Current().HasEagerQueues())
+    {
+        m_pState->pQueue->RunUntilIdle();
+    }
     return 0;
 }
 

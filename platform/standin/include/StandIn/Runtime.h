@@ -69,6 +69,10 @@ public:
     void KeepLog(bool bKeep) { m_bKeepLog = bKeep; }
     void Write(LogLine struLine);
 
+    /// Stepped only: a message queue handles each message before `PushMsg` returns, as its thread may.
+    void SetEagerQueues(bool bEager) { m_bEagerQueues = bEager; }
+    bool HasEagerQueues() const { return m_bEagerQueues; }
+
     void SetTimerFault(TimerFault enumFault) { m_enumTimerFault = enumFault; }
     TimerFault GetTimerFault() const { return m_enumTimerFault; }
     /// The timers that were created and not yet destroyed.
@@ -92,6 +96,7 @@ private:
     std::atomic<int64_t> m_nSteppedElapsed{0};
     std::atomic<int64_t> m_tEpoch;
     std::atomic<bool> m_bKeepLog{true};
+    std::atomic<bool> m_bEagerQueues{false};
     std::atomic<TimerFault> m_enumTimerFault{TimerFault::None};
     std::atomic<int32_t> m_iTimers{0};
 

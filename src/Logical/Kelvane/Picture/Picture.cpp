@@ -91,11 +91,15 @@ uint32_t CPicture::CapturePicture(const PictureCaptureParam& struRequest, int32_
     const boost::intrusive_ptr<CPictureMsg> pMessage(
         new CPictureMsg(iSequence, struRequest, norv::NTime::Now(), !bSeries));
 
-    // One hold of the lock for both, so that a first picture that fails finds the task to end.
+    // The task comes first, so that a first picture that fails finds it to end.
     const norv::NMutexGuard lock(m_mutexTasks);
-    if (SendCapPictureMsg(pMessage) && bSeries)
+    if (bSeries)
     {
         m_mapTasks[iSequence] = MakeTask(struRequest, iCount, iIntervalMs);
+    }
+    if (!SendCapPictureMsg(pMessage))
+    {
+        m_mapTasks.erase(iSequence);
     }
     return iSequence;
 }

@@ -51,6 +51,8 @@ public:
     /// Takes a picture now and, unless the interval is 0, the rest of `iCount` at that interval. Gives the capture's
     /// sequence, or `InvalidCaptureSequence`.
     uint32_t CapturePicture(const PictureCaptureParam& struRequest, int32_t iCount, int32_t iIntervalMs);
+    /// The sequence of the next capture that is accepted.
+    uint32_t NextSequence() const { return m_iLastSequence + 1; }
     /// Ends a series. The pictures that it has queued are still written.
     void StopCapturePicture(uint32_t iSequence);
 

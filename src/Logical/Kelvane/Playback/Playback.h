@@ -464,8 +464,6 @@ private:
     norv::NMutex m_mutexPicture;
     // Guarded by m_mutexPicture.
     boost::intrusive_ptr<CPicture> m_pPicture;
-    /// Keeps a result waiting until its capture is listed. Comes after m_mutexPicture and before the worker's locks.
-    norv::NMutex m_mutexCaptureListing;
 
     norv::NMutex m_mutexRules;
     // Guarded by m_mutexRules.

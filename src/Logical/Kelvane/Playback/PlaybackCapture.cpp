@@ -7,8 +7,7 @@
 
 #include <ZORVA/Capture.h>
 
-#include <boost/filesystem/operations.hpp>
-
+#include <fstream>
 #include <utility>
 
 namespace Kelvane
@@ -16,12 +15,11 @@ namespace Kelvane
 namespace
 {
 
-/// 0 when the file cannot be examined.
+/// 0 when the file cannot be opened for reading.
 int32_t FileSize(const std::string& strPath)
 {
-    boost::system::error_code error;
-    const uintmax_t nSize = boost::filesystem::file_size(NativePath(strPath), error);
-    return error ? 0 : static_cast<int32_t>(nSize);
+    std::ifstream file(NativePath(strPath).c_str(), std::ios::binary | std::ios::ate);
+    return file ? static_cast<int32_t>(file.tellg()) : 0;
 }
 
 } // namespace
@@ -40,17 +38,19 @@ uint32_t CPlayback::MultiCapturePicture(const PictureCaptureParam& struParam)
 uint32_t CPlayback::BeginCapture(const PictureCaptureParam& struParam, int32_t iCount, int32_t iIntervalMs,
                                  bool bContinuous)
 {
-    const norv::NMutexGuard lockPicture(m_mutexPicture);
+    const norv::NMutexGuard lock(m_mutexPicture);
     if (!m_pPicture)
     {
         m_pPicture = new CPicture(m_iSdkHandle, SessionId(), m_pTimerMgr, this);
     }
 
-    const norv::NMutexGuard lockListing(m_mutexCaptureListing);
+    // Listed beforehand, because the first result may come before the worker has returned.
+    const uint32_t iExpected = m_pPicture->NextSequence();
+    m_pInfo->AddCapture(iExpected, bContinuous);
     const uint32_t iSequence = m_pPicture->CapturePicture(struParam, iCount, iIntervalMs);
-    if (iSequence != InvalidCaptureSequence)
+    if (iSequence == InvalidCaptureSequence)
     {
-        m_pInfo->AddCapture(iSequence, bContinuous);
+        m_pInfo->RemoveCapture(iExpected);
     }
     return iSequence;
 }
@@ -59,13 +59,10 @@ void CPlayback::NotifyCapturePictureResult(uint32_t iSequence, const PictureCapt
 {
     const bool bWritten = pResult->bSuccess != 0;
     Param struParam = MakeParam(bWritten ? ResultCode::Ok : ResultCode::Refused, PlaybackEvent::PictureCaptured);
+    struParam.bContinuous = m_pInfo->IsContinuousCapture(iSequence);
+    if (struParam.bContinuous == 0 || pResult->bLast != 0)
     {
-        const norv::NMutexGuard lock(m_mutexCaptureListing);
-        struParam.bContinuous = m_pInfo->IsContinuousCapture(iSequence);
-        if (struParam.bContinuous == 0 || pResult->bLast != 0)
-        {
-            m_pInfo->RemoveCapture(iSequence);
-        }
+        m_pInfo->RemoveCapture(iSequence);
     }
     struParam.strChannelId = m_pInfo->GetChannelId();
     struParam.bLast = pResult->bLast;
