@@ -56,11 +56,11 @@ namespace StreamMode
 constexpr int32_t DirectFirst = 1; ///< A start by time tries the device directly before the platform.
 }
 
-/// Every other value decodes in software.
+/// When a playback asks for the platform's decode mode 2. Every other value means never: mode 0.
 namespace DecodePolicy
 {
-constexpr int32_t Hardware = 1;
-constexpr int32_t ByCpuUse = 2; ///< Hardware while the processor use is above the limit.
+constexpr int32_t Always = 1;
+constexpr int32_t ByCpuUse = 2; ///< While the processor use is above the limit.
 } // namespace DecodePolicy
 
 namespace SearchOrder

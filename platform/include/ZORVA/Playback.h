@@ -32,10 +32,11 @@ constexpr int32_t Last = 20434;
 constexpr int32_t EndsStream = 20434; ///< In answer to `ZORVA_ContinuePlaybackByTimeEx`.
 } // namespace ZORVA_StartRefusal
 
+/// Only the platform knows what these mean, so they are named for their numbers.
 namespace ZORVA_DecodeMode
 {
-constexpr int32_t Software = 0;
-constexpr int32_t Hardware = 2;
+constexpr int32_t Mode0 = 0;
+constexpr int32_t Mode2 = 2;
 } // namespace ZORVA_DecodeMode
 
 /// Normal speed, where a speed is a whole number.

@@ -122,7 +122,7 @@ TRecord CPlayback::MakeStartRecord()
     TRecord struRecord{};
     struRecord.struCallbacks = MakeCallbacks();
     struRecord.nDisplayValue = m_pInfo->GetDisplayValue();
-    struRecord.iDecodeMode = m_pInfo->IsDecodeZero() ? ZORVA_DecodeMode::Software : ChooseDecodeMode(struSettings);
+    struRecord.iDecodeMode = m_pInfo->IsDecodeZero() ? ZORVA_DecodeMode::Mode0 : ChooseDecodeMode(struSettings);
     struRecord.iStartOption1 = struOptions.iStartOption1;
     struRecord.iStartOption2 = struOptions.iStartOption2;
     if constexpr (std::is_same_v<TRecord, LocalFileStartRecord>)

@@ -31,10 +31,10 @@ int32_t ConnectionOf(const Dorvik::Device_Info& struDevice)
 
 int32_t ChooseDecodeMode(const PlaybackSettings& struSettings)
 {
-    const bool bHardware = struSettings.iDecodePolicy == Talmer::DecodePolicy::Hardware ||
-                           (struSettings.iDecodePolicy == Talmer::DecodePolicy::ByCpuUse &&
-                            Common::CGlobalDataCenter::GetInstance()->GetCPUUseRate() > struSettings.iCpuUseLimit);
-    return bHardware ? ZORVA_DecodeMode::Hardware : ZORVA_DecodeMode::Software;
+    const bool bMode2 = struSettings.iDecodePolicy == Talmer::DecodePolicy::Always ||
+                        (struSettings.iDecodePolicy == Talmer::DecodePolicy::ByCpuUse &&
+                         Common::CGlobalDataCenter::GetInstance()->GetCPUUseRate() > struSettings.iCpuUseLimit);
+    return bMode2 ? ZORVA_DecodeMode::Mode2 : ZORVA_DecodeMode::Mode0;
 }
 
 bool IsDirectStartAllowed(int32_t iStreamMode, int32_t iRecordSource, const Dorvik::Device_Info& struDevice)
