@@ -152,6 +152,23 @@ TEST_F(SessionTest, RightsComeFromTheHostUntilThePlatformHasNamedSome)
     EXPECT_THAT(recorder.Each(&Param::iResult), ElementsAre(77, 0));
 }
 
+TEST_F(SessionTest, LateRightsOfTheChannelBeforeAreNotFiled)
+{
+    pPlayback->SetStreamParamByTime(ChannelId, 0, {});
+    platform.DuringNext("ZORVA_GetChannelFunctions",
+                        [&]
+                        {
+                            pPlayback->SetStreamParamByTime("other", 0, {});
+                            platform.FailNext("ZORVA_GetChannelFunctions", 77);
+                            host.PushLoginState(67, nullptr);
+                            host.Pool().RunOne(); // As another thread of the pool would.
+                        });
+    host.PushLoginState(67, nullptr);
+    RunAll();
+    EXPECT_FALSE(pPlayback->CheckChannelRight("14"));
+    EXPECT_THAT(recorder.Each(&Param::iResult), ElementsAre(77, 0));
+}
+
 TEST_F(SessionTest, LookupsAnswerFromTheListsAndDaylightSavingKeepsRangesApart)
 {
     struDevice.struTimeZone = StandIn::MakeTimeZone(0, 1000, 90000);

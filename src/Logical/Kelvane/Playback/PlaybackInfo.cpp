@@ -166,14 +166,25 @@ double CPlaybackInfo::GetBitRate() const
     return static_cast<double>(Read(m_nByteDelta)) / BytesPerKilobit;
 }
 
-void CPlaybackInfo::SetChannelRights(const std::vector<int32_t>& vecFunctionIds)
+uint64_t CPlaybackInfo::BeginRightsQuery()
 {
-    std::set<std::string> setRights;
+    const norv::NMutexGuard lock(m_mutex);
+    return ++m_nLastRightsQuery;
+}
+
+void CPlaybackInfo::SetChannelRights(uint64_t nQuery, const std::vector<int32_t>& vecFunctionIds)
+{
+    const norv::NMutexGuard lock(m_mutex);
+    if (nQuery < m_nFiledRightsQuery)
+    {
+        return;
+    }
+    m_nFiledRightsQuery = nQuery;
+    m_setChannelRights.clear();
     for (const int32_t iFunctionId : vecFunctionIds)
     {
-        setRights.insert(std::to_string(iFunctionId));
+        m_setChannelRights.insert(std::to_string(iFunctionId));
     }
-    Write(m_setChannelRights, std::move(setRights));
 }
 
 bool CPlaybackInfo::HasRight(const std::string& strRight) const

@@ -109,8 +109,10 @@ public:
     /// Kilobits between the last two counts.
     double GetBitRate() const;
 
-    /// Replaces the rights with these function ids.
-    void SetChannelRights(const std::vector<int32_t>& vecFunctionIds);
+    /// Numbers a query of the rights. Read its channel afterwards.
+    uint64_t BeginRightsQuery();
+    /// Replaces the rights with these function ids, unless a later query has been answered already.
+    void SetChannelRights(uint64_t nQuery, const std::vector<int32_t>& vecFunctionIds);
     bool HasRight(const std::string& strRight) const;
     bool RightsEmpty() const;
 
@@ -158,6 +160,8 @@ private:
     int64_t m_nByteDelta = 0;
     int64_t m_nByteTotal = 0;
     std::set<std::string> m_setChannelRights;
+    uint64_t m_nLastRightsQuery = 0;
+    uint64_t m_nFiledRightsQuery = 0;
     uint32_t m_iExtraState = 0;
     int32_t m_iDst = -1;
     std::string m_strRemark;

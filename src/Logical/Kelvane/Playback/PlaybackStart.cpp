@@ -191,6 +191,7 @@ void CPlayback::QueryChannelRightsMessageLoopCallbackForSDK()
 
 void CPlayback::HandleQueryChannelRights()
 {
+    const uint64_t nQuery = m_pInfo->BeginRightsQuery();
     const std::string strChannelId = m_pInfo->GetChannelId();
     std::vector<int32_t> vecFunctionIds;
     int32_t iResult = ResultCode::Ok;
@@ -201,7 +202,7 @@ void CPlayback::HandleQueryChannelRights()
                                                                 &DealChannelFunctionsCallBack, &vecFunctionIds),
                                       "HandleChannelFunctions failed. error code = %d");
     }
-    m_pInfo->SetChannelRights(vecFunctionIds);
+    m_pInfo->SetChannelRights(nQuery, vecFunctionIds);
     AddToMessageLoopForUI(MakeParam(iResult, PlaybackEvent::ChannelRights));
 }
 
