@@ -137,6 +137,11 @@ TEST_F(ContinueTest, PlayingFileIsNarrowedByTheAnswerAndFollowsTheMove)
     EXPECT_EQ(Position(), std::pair(1, 0));
     RunAll();
     EXPECT_EQ(playingFile(), std::tuple("b", 20, 28, 2));
+
+    Start(RecordSource::Device, 12);
+    Start(RecordSource::Device, 21);
+    RunAll();
+    EXPECT_EQ(playingFile(), std::tuple("b", 21, 28, 2)) << "narrowed by the answer for another file";
 }
 
 TEST_F(ContinueTest, EndOfRenderingIsReportedOnlyForTheLastRangeOnceItsStreamBegan)

@@ -209,7 +209,8 @@ private:
     using ByTimeReq = PlaybackStartPlaybackByTimeReq;
     int32_t HandlePlaybackByTime();
     void SetPlayingFile(const PlaybackFileParam& struFile);
-    void NarrowPlayingFile(RunId nRun, int64_t tBeginTime, int64_t tEndTime);
+    /// Does nothing when a later start has chosen another file or range.
+    void NarrowPlayingFile(RunId nRun, const ByTimeReq& struReq, int64_t tBeginTime, int64_t tEndTime);
     int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq);
     void StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const ByTimeReq& struReq,
                                                       const Dorvik::Device_Info& struDevice);

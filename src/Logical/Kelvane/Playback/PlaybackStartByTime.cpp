@@ -180,16 +180,18 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
     struParam.iStreamType = struReq.enumCurStreamType;
     if (struReq.iRecordSource == RecordSource::Device)
     {
-        NarrowPlayingFile(nRun, struParam.tBeginTime, struParam.tEndTime);
+        NarrowPlayingFile(nRun, struReq, struParam.tBeginTime, struParam.tEndTime);
     }
     CountPendingStarts(-1);
     AddToMessageLoopForUI(std::move(struParam));
 }
 
-void CPlayback::NarrowPlayingFile(RunId nRun, int64_t tBeginTime, int64_t tEndTime)
+void CPlayback::NarrowPlayingFile(RunId nRun, const PlaybackStartPlaybackByTimeReq& struReq, int64_t tBeginTime,
+                                  int64_t tEndTime)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    if (!IsStopped(nRun))
+    if (!IsStopped(nRun) && m_struFileParam.tBeginTime == struReq.tBeginTime &&
+        m_struFileParam.tEndTime == struReq.tEndTime)
     {
         m_struFileParam.tBeginTime = std::max(m_struFileParam.tBeginTime, tBeginTime);
         m_struFileParam.tEndTime = std::min(m_struFileParam.tEndTime, tEndTime);
