@@ -301,6 +301,51 @@ TEST_F(StopTest, StartAskedInTheMiddleOfAnOfflineStopComesAfterItsRelease)
     ExpectPlaying(Kind::Mapped);
 }
 
+TEST_F(StopTest, HostStopInTheMiddleOfAnOfflineStopKeepsWhatFollowsIt)
+{
+    for (const auto& [enumKind, szCall] :
+         {std::pair(Kind::Mapped, "ZORVA_StopMediaPlayback"), {Kind::Local, "ZORVA_StopPlayback"}})
+    {
+        Start(enumKind);
+        Settle();
+        platform.DuringNext(szCall,
+                            [&]
+                            {
+                                pPlayback->StopPlayback();
+                                Start(Kind::Mapped);
+                                pPlayback->OnceNotifyEnable(true);
+                                RunPoolBackwards();
+                            });
+        Push(338);
+        EXPECT_THAT(StartResults(), ElementsAre(0));
+        ExpectPlaying(Kind::Mapped);
+        Push(110);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(28, 0)));
+        pPlayback->StopPlayback();
+    }
+}
+
+TEST_F(StopTest, StartQueuedBehindAnOfflineEventIsEndedByItAndSaysSo)
+{
+    Start(Kind::Mapped);
+    Settle();
+    SendMediaEvent(100);
+    Start(Kind::Mapped);
+    RunPoolBackwards();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(12, -300), Event(5, -1)));
+    ExpectNothingOpen();
+}
+
+TEST_F(StopTest, MappingWithoutAKeyIsDeletedToo)
+{
+    struDevice.strMappingKey.clear();
+    host.SetDevice(struDevice);
+    Start(Kind::Mapped);
+    ExpectPlaying(Kind::Mapped);
+    pPlayback->StopPlayback();
+    ExpectNothingOpen();
+}
+
 class ThreadedStopTest : public StopTest, public testing::WithParamInterface<StandIn::KeyOrder>
 {
 protected:

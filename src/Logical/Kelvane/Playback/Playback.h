@@ -228,7 +228,7 @@ private:
     void SetDeviceLogin(const std::string& strChannelId, const Dorvik::Device_Info& struDevice,
                         PlaybackByTimeStartRecord& struRecord);
     /// Keeps the key of a new mapping, or none, and deletes the mapping of any other key that was kept.
-    void ReplaceP2PMapping(const std::string& strNewKey);
+    void ReplaceP2PMapping(const std::optional<std::string>& strNewKey);
 
     // PlaybackStartByFile.cpp
     int32_t HandlePlaybackByFile();
@@ -309,8 +309,8 @@ private:
 
     CStreamQueue m_streamQueue{m_taskQueue};
     std::atomic<RunId> m_nStreamRun{0}; ///< The run whose start reached the platform last, and so causes its events.
-    std::atomic<bool> m_bRenderOver{
-        true}; ///< Clear from a start until its stream begins: an end then is an older one's.
+    /// Clear from a start until its stream begins: an end then is an older one's.
+    std::atomic<bool> m_bRenderOver{true};
     std::atomic<bool> m_bDst{true};
     norv::NAtomic m_iOnceNotify;
 
@@ -335,7 +335,7 @@ private:
 
     norv::NMutex m_mutexMapping;
     // Guarded by m_mutexMapping.
-    std::string m_strMappingKey;
+    std::optional<std::string> m_strMappingKey; ///< An empty key names a mapping too.
 
     norv::NMutex m_mutexRelay;
     // Guarded by m_mutexRelay, which is held while the host's function runs.

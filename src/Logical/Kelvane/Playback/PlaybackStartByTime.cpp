@@ -168,7 +168,7 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
     Param struParam = MakeParamWithExtraInfo(StartUnlessStopped(nRun, start), PlaybackEvent::StartedByTime);
     if (IsStopped(nRun)) // The stop may have come too early for a mapping made here.
     {
-        ReplaceP2PMapping({});
+        ReplaceP2PMapping(std::nullopt);
     }
 
     const bool bAnswered = struAnswer.tBeginTime != 0 && struAnswer.tEndTime != 0;
@@ -326,7 +326,7 @@ int32_t CPlayback::HandleStartDirectDevice(const PlaybackStartPlaybackByTimeReq&
     }
     if (iResult != ZORVA_OK)
     {
-        ReplaceP2PMapping({});
+        ReplaceP2PMapping(std::nullopt);
     }
     return iResult;
 }
@@ -368,17 +368,17 @@ void CPlayback::SetDeviceLogin(const std::string& strChannelId, const Dorvik::De
     struRecord.bLoginTypeFlag = !pLoginManager || pLoginManager->GetLoginType() == FlaggedLoginType;
 }
 
-void CPlayback::ReplaceP2PMapping(const std::string& strNewKey)
+void CPlayback::ReplaceP2PMapping(const std::optional<std::string>& strNewKey)
 {
-    std::string strOldKey;
+    std::optional<std::string> strOldKey;
     {
         const norv::NMutexGuard lock(m_mutexMapping);
         strOldKey = std::exchange(m_strMappingKey, strNewKey);
     }
-    if (!strOldKey.empty() && strOldKey != strNewKey)
+    if (strOldKey && strOldKey != strNewKey)
     {
         P2PMappingKey szKey = {};
-        CopyText(szKey, strOldKey);
+        CopyText(szKey, *strOldKey);
         ZORVA_DelP2PMapping(m_iSdkHandle, szKey);
     }
 }

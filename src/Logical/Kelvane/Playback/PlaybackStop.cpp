@@ -16,7 +16,10 @@ int32_t CPlayback::StopPlayback()
 void CPlayback::StopForHost(const LogSite& struCaller)
 {
     KELVANE_LOG_AT(struCaller, Info, "stop playback MediaSessionID=%d", SessionId());
-    HandleStopPlayback(m_nRun);
+    while (!HandleStopPlayback(m_nRun))
+    {
+        // A stop on the pool has just ended the run, but may not have halted the stream yet, as the host expects.
+    }
     ReleasePictureWorker();
 }
 
@@ -43,10 +46,8 @@ bool CPlayback::HandleStopPlayback(RunId nRun)
     }
     const int32_t iLocalResult = struKinds->bLocal ? CallPlatform(ZORVA_StopPlayback) : ResultCode::Ok;
     const bool bLocalWasLast = !struKinds->bNetwork || m_pInfo->GetSource() == PlaybackSource::LocalFile;
-    ReplaceP2PMapping({});
+    ReplaceP2PMapping(std::nullopt);
 
-    // Before the event, so that an observer may arm it again.
-    m_iOnceNotify.Set(0);
     Param struParam = MakeParamWithExtraInfo(bLocalWasLast ? iLocalResult : ResultCode::Ok, PlaybackEvent::Stopped);
     struParam.strChannelId = struReq.strChannelId;
     AddToMessageLoopForUI(std::move(struParam));
@@ -61,6 +62,8 @@ std::optional<CPlayback::StreamKinds> CPlayback::EndRun(RunId nRun)
         return std::nullopt;
     }
     ++m_nRun;
+    // Any later, a slow stop on the pool could erase what the host has armed for its next start.
+    m_iOnceNotify.Set(0);
 
     // The host may have set its next source already, so that alone does not tell what is playing.
     const StreamKinds struStarted = std::exchange(m_struStartedKinds, {});
