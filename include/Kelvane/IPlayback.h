@@ -64,8 +64,8 @@ public:
     /// Posts a seek within the file or range being played, and sets the direction for moving on. Gives 0; no event
     /// follows. A backward seek of device records is dropped while a start has not been answered.
     /// To go to another file or range, stop and start again with that play time.
-    /// Only a file of `RecordSource::Cloud` is its own measure when played by file. Any other device or central-storage
-    /// file is measured against the ranges of the playback by time; without those, the time is sent as it is.
+    /// A device or central-storage file that is played by file is not measured from its own begin: the offset is taken
+    /// from the device file last played by time, or from the merged ranges. Without those the time is sent as it is.
     virtual int32_t SeekPlayback(PlaybackSeekParam& struParam) = 0;
     /// Also suspends the sampling of the bit rate, until `ResumePlayback`.
     virtual int32_t PausePlayback() = 0;

@@ -138,9 +138,8 @@ TEST_F(ContinueTest, PlayingFileIsNarrowedByTheAnswerAndFollowsTheMove)
     RunAll();
     EXPECT_EQ(playingFile(), std::tuple("b", 20, 28, 2));
 
+    platform.DuringNext("ZORVA_StartPlaybackByTimeEx", [&] { Start(RecordSource::Device, 21); });
     Start(RecordSource::Device, 12);
-    Start(RecordSource::Device, 21);
-    RunAll();
     EXPECT_EQ(playingFile(), std::tuple("b", 21, 28, 2)) << "narrowed by the answer for another file";
 }
 
