@@ -1,6 +1,7 @@
 // Playbacks that run across several ranges, on a platform that really plays them.
 
 #include "Support/PlaybackTest.h"
+#include "Support/TempFolder.h"
 
 #include <StandIn/Recordings.h>
 
@@ -230,6 +231,22 @@ TEST_F(ContinueTest, RefusedContinueOfTypeNineStopsAndNeverReportsSuccess)
         EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(5, 20434), Event(5, iCallResult != 0 ? 7 : 20434)));
         EXPECT_FALSE(streams.IsOpen(iSession));
     }
+}
+
+TEST_F(ContinueTest, EndOfALocalFileDoesNotContinueTheSourceThatIsSetForTheNextStart)
+{
+    Start(RecordSource::Center, 12);
+    pPlayback->StopPlayback();
+    const CTempFolder folder;
+    folder.Write("local");
+    pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", folder.Path("local")});
+    pPlayback->StartPlayback();
+    Settle();
+
+    SetByTime(struRequest, struSet);
+    SendMediaEvent(DataOver);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+    EXPECT_THAT(platform.CallNames(), IsEmpty());
 }
 
 } // namespace

@@ -87,7 +87,8 @@ void CPlayback::OnDataOverNotify(RunId nRun)
 std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    if (IsStopped(nRun) || m_pInfo->GetSource() != PlaybackSource::ByTime)
+    // While a local file plays, the source may already be that of the next start.
+    if (IsStopped(nRun) || !m_struStartedKinds.bNetwork || m_pInfo->GetSource() != PlaybackSource::ByTime)
     {
         return std::nullopt;
     }
