@@ -3,6 +3,7 @@
 #include <StandIn/Guarded.h>
 #include <ZORVA/Fisheye.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -37,6 +38,13 @@ public:
     std::invoke_result_t<TBody, SessionSettings&> With(int32_t iMediaSessionId, TBody body) const
     {
         return m_mapSessions.With([&](auto& mapSessions) { return body(mapSessions[iMediaSessionId]); });
+    }
+
+    /// The local recordings that run.
+    size_t RecordingCount() const
+    {
+        const auto records = [](const auto& session) { return !session.second.strRecordPath.empty(); };
+        return m_mapSessions.With([&](auto& map) { return std::count_if(map.begin(), map.end(), records); });
     }
 
 private:
