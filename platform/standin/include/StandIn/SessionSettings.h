@@ -44,7 +44,8 @@ public:
     size_t RecordingCount() const
     {
         const auto records = [](const auto& session) { return !session.second.strRecordPath.empty(); };
-        return m_mapSessions.With([&](auto& map) { return std::count_if(map.begin(), map.end(), records); });
+        return static_cast<size_t>(
+            m_mapSessions.With([&](auto& map) { return std::count_if(map.begin(), map.end(), records); }));
     }
 
 private:
