@@ -35,6 +35,19 @@ TEST_F(RecordingTest, FoldersOfAnAbsolutePathAreMadeAndBothEndsReported)
     EXPECT_THAT(recorder.Each(&Param::strExtraInfo), ElementsAre("extra", ""));
 }
 
+TEST_F(RecordingTest, FirstFoldersAreMadeBehindADoubledRoot)
+{
+    const std::string strPath = folder.Path("a/clip.rec");
+    if (strPath.front() != '/')
+    {
+        GTEST_SKIP() << "here two leading separators name a server";
+    }
+    // In the usual "/tmp/<folder>" that is the place of the share.
+    std::filesystem::remove(std::filesystem::u8path(folder.Path("")));
+    EXPECT_TRUE(Start("/" + strPath));
+    EXPECT_THAT(folder.Files(), ElementsAre("a/clip.rec"));
+}
+
 TEST_F(RecordingTest, FailuresAreReportedAndLeaveTheFlag)
 {
     EXPECT_FALSE(Start(""));

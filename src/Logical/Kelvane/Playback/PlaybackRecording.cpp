@@ -39,12 +39,16 @@ size_t NextSeparator(std::string_view strPath, size_t nSeparator)
     return nSeparator != std::string_view::npos ? strPath.find_first_of(PathSeparators, nSeparator + 1) : nSeparator;
 }
 
-/// Where the first folder below the root ends. After two leading separators, server and share belong to the root.
-size_t FirstFolderEnd(std::string_view strPath)
+/// Where the first name after the leading separators ends.
+size_t FirstNameEnd(std::string_view strPath)
 {
-    const size_t nLeadingSeparators = strPath.find_first_not_of(PathSeparators);
-    const size_t nEnd = strPath.find_first_of(PathSeparators, nLeadingSeparators);
-    return nLeadingSeparators == 2 ? NextSeparator(strPath, NextSeparator(strPath, nEnd)) : nEnd;
+    return strPath.find_first_of(PathSeparators, strPath.find_first_not_of(PathSeparators));
+}
+
+/// Where server and share end, if the path has the form of a network share; otherwise 0.
+size_t ShareEnd(std::string_view strPath)
+{
+    return strPath.find_first_not_of(PathSeparators) == 2 ? NextSeparator(strPath, FirstNameEnd(strPath)) : 0;
 }
 
 LocalRecordItemRecord MakeItemRecord(const PlaybackRecordItem& struItem)
@@ -82,10 +86,11 @@ StartLocalRecordRecord MakeRecordingRecord(const PlaybackStartRecordReq& struReq
 bool CPlayback::MakeDirectories(const char* szPath)
 {
     const std::string_view strPath = std::string_view(szPath).substr(0, MaxRecordPath);
-    for (size_t nEnd = FirstFolderEnd(strPath); nEnd != std::string_view::npos; nEnd = NextSeparator(strPath, nEnd))
+    for (size_t nEnd = FirstNameEnd(strPath); nEnd != std::string_view::npos; nEnd = NextSeparator(strPath, nEnd))
     {
         const std::u16string strFolder = ToUtf16(strPath.substr(0, nEnd));
-        if (!PathExists(strFolder) && !MakeDirectory(strFolder))
+        // A server and a share cannot be made, but on POSIX the same two names are plain folders.
+        if (!PathExists(strFolder) && !MakeDirectory(strFolder) && nEnd > ShareEnd(strPath))
         {
             return false;
         }
