@@ -5,6 +5,9 @@
 
 #include <Kelvane/IPlayback.h>
 
+#include <thread>
+#include <utility>
+
 using namespace Kelvane;
 
 namespace
@@ -43,6 +46,29 @@ void Join(Playback& playback, int64_t nGroup)
     CheckSoon([&] { return PlatformGroupOf(playback->GetObjectId()) == nGroup; }, "a playback did not join the group");
 }
 
+/// The seconds that each of two playbacks has played.
+using PlayedTimes = std::pair<int64_t, int64_t>;
+
+PlayedTimes TimesOf(Playback& first, Playback& second)
+{
+    return {first->GetPlayedTime(), second->GetPlayedTime()};
+}
+
+/// At normal speed a minute takes longer than the demo waits.
+void CheckBothPlayAMinute(Playback& first, Playback& second, const std::string& strFailure)
+{
+    const PlayedTimes from = TimesOf(first, second);
+    CheckSoon([&] { return first->GetPlayedTime() >= from.first + 60 && second->GetPlayedTime() >= from.second + 60; },
+              strFailure);
+}
+
+void CheckBothStandStill(Playback& first, Playback& second, const std::string& strFailure)
+{
+    const PlayedTimes from = TimesOf(first, second);
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    Check(TimesOf(first, second) == from, strFailure);
+}
+
 } // namespace
 
 std::string PlayAcrossGap(const Session& struSession)
@@ -69,6 +95,7 @@ std::string PlayAcrossGap(const Session& struSession)
 std::string PlayInStep(const Session& struSession)
 {
     constexpr int64_t PlayTime = At(14);
+    constexpr int32_t Speed = 128;
     Playback gate = OpenPlayback(struSession);
     Playback yard = OpenPlayback(struSession);
     Play(struSession, gate, Gate, PlayTime);
@@ -80,11 +107,17 @@ std::string PlayInStep(const Session& struSession)
     Join(yard, nGroup);
 
     // Any member steers the whole group.
-    Check(gate->PausePlayGroup(nGroup, 1) && gate->StepPlayGroup(nGroup) && gate->PausePlayGroup(nGroup, 0),
-          "the group cannot be steered");
+    Check(gate->SetPlayGroupSpeed(nGroup, Speed), "the group's speed was refused");
+    CheckBothPlayAMinute(gate, yard, "a playback did not speed up");
+    Check(gate->PausePlayGroup(nGroup, 1), "the group's pause was refused");
+    CheckBothStandStill(gate, yard, "a playback did not pause");
+    Check(yard->StepPlayGroup(nGroup) && yard->PausePlayGroup(nGroup, 0), "the group's step or resume was refused");
+    CheckBothPlayAMinute(gate, yard, "a playback did not resume");
+
     Check(gate->DelFromPlayGroup(nGroup) && yard->DelFromPlayGroup(nGroup) && gate->ClosePlayGroup(nGroup),
           "the group cannot be closed");
-    return "Gate and Yard from " + ClockText(PlayTime) + " in one group: paused, stepped, resumed";
+    return "Gate and Yard from " + ClockText(PlayTime) + " in one group: both ran at " + std::to_string(Speed) +
+           "x, stood still, ran on";
 }
 
 std::string CapturePicture(const Session& struSession)

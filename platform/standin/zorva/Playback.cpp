@@ -15,7 +15,6 @@ namespace
 {
 
 constexpr int32_t DeviceStorage = 2;
-constexpr double FrameSeconds = 0.04;
 
 CStreams& Streams()
 {
@@ -33,12 +32,6 @@ CPlatform::Proceed OnStream(
 double SecondsBetween(int64_t tFrom, int64_t tTo)
 {
     return static_cast<double>(tTo) - static_cast<double>(tFrom);
-}
-
-void MoveTo(Stream& struStream, double dPosition)
-{
-    struStream.dPosition = std::fmin(std::fmax(dPosition, 0), struStream.dLength);
-    struStream.nTicksAtEnd = 0;
 }
 
 int64_t WholeSeconds(const Stream& struStream)
@@ -81,7 +74,7 @@ Stream MakeStream(const PlaybackByTimeStartRecord& struRecord, PlaybackStartAnsw
     Stream struStream = MakeStream(struRecord.struCallbacks, tBeginTime, tEndTime, struRecord.iBackPlay != 0);
     if (tBeginTime < struRecord.tPlayTime && struRecord.tPlayTime <= tEndTime)
     {
-        MoveTo(struStream, SecondsBetween(tBeginTime, struRecord.tPlayTime));
+        struStream.MoveTo(SecondsBetween(tBeginTime, struRecord.tPlayTime));
     }
     return struStream;
 }
@@ -199,7 +192,7 @@ int32_t ZORVA_PlaybackSeek(int32_t iHandle, int32_t iSession, const PlaybackSeek
 {
     const auto change = [&](Stream& struStream)
     {
-        MoveTo(struStream, static_cast<double>(pRecord->tOffset));
+        struStream.MoveTo(static_cast<double>(pRecord->tOffset));
         struStream.dSpeed = SpeedOf(pRecord->iSpeed);
         struStream.bBackward = pRecord->iBack != 0;
     };
@@ -220,12 +213,7 @@ int32_t ZORVA_PlaybackResume(int32_t iHandle, int32_t iSession)
 
 int32_t ZORVA_PlaybackFrameStep(int32_t iHandle, int32_t iSession)
 {
-    const auto change = [&](Stream& struStream)
-    {
-        struStream.bPaused = true;
-        MoveTo(struStream, struStream.dPosition + (struStream.bBackward ? -FrameSeconds : FrameSeconds));
-    };
-    return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession);
+    return CPlatform::Serve(__func__, OnStream(iSession, &Stream::StepFrame), iHandle, iSession);
 }
 
 int32_t ZORVA_SetPlaybackSpeed(int32_t iHandle, int32_t iSession, int32_t iSpeed)
@@ -261,7 +249,7 @@ int32_t ZORVA_SetLocalPlaybackDirection(int32_t iHandle, int32_t iSession, int32
 
 int32_t ZORVA_SetLocalPlaybackPos(int32_t iHandle, int32_t iSession, float fPosition)
 {
-    const auto change = [&](Stream& struStream) { MoveTo(struStream, fPosition * struStream.dLength); };
+    const auto change = [&](Stream& struStream) { struStream.MoveTo(fPosition * struStream.dLength); };
     return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession, fPosition);
 }
 

@@ -5,6 +5,7 @@
 #include <StandIn/Streams.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace StandIn
 {
@@ -33,6 +34,18 @@ void SendMediaEvent(const PlaybackCallbacks& struCallbacks, int32_t iEvent, int3
 }
 
 } // namespace
+
+void Stream::MoveTo(double dNewPosition)
+{
+    dPosition = std::fmin(std::fmax(dNewPosition, 0), dLength);
+    nTicksAtEnd = 0;
+}
+
+void Stream::StepFrame()
+{
+    bPaused = true;
+    MoveTo(dPosition + (bBackward ? -1.0 : 1.0) / FramesPerSecond);
+}
 
 std::optional<Stream> CStreams::Find(int32_t iSession) const
 {

@@ -2,6 +2,9 @@
 #include <StandIn/PlayGroups.h>
 #include <ZORVA/SyncPlayback.h>
 
+#include <cmath>
+#include <utility>
+
 namespace StandIn
 {
 
@@ -41,6 +44,24 @@ int32_t CPlayGroups::Leave(int64_t nGroup, int32_t iMediaSessionId)
     return ZORVA_OK;
 }
 
+int32_t CPlayGroups::Steer(int64_t nGroup, const std::function<void(Stream&)>& change) const
+{
+    auto& streams = CPlatform::Current().Service<CStreams>();
+    const std::lock_guard lock(m_mutex);
+    if (m_setOpen.count(nGroup) == 0)
+    {
+        return PlatformError::NotFound;
+    }
+    for (const auto& [iMediaSessionId, nGroupOfMember] : m_mapMembers)
+    {
+        if (nGroupOfMember == nGroup)
+        {
+            streams.Change(iMediaSessionId, change);
+        }
+    }
+    return ZORVA_OK;
+}
+
 bool CPlayGroups::IsOpen(int64_t nGroup) const
 {
     const std::lock_guard lock(m_mutex);
@@ -66,9 +87,9 @@ CPlayGroups& Groups()
     return CPlatform::Current().Service<CPlayGroups>();
 }
 
-int32_t Steer(int64_t nGroup)
+CPlatform::Proceed OnMembers(int64_t nGroup, std::function<void(Stream&)> change)
 {
-    return Groups().IsOpen(nGroup) ? ZORVA_OK : PlatformError::NotFound;
+    return [nGroup, change = std::move(change)] { return Groups().Steer(nGroup, change); };
 }
 
 } // namespace
@@ -103,30 +124,29 @@ int32_t ZORVA_DelFromSyncPlayback(int32_t iSdkHandle, int32_t iMediaSessionId, i
 
 int32_t ZORVA_SetSyncPlaybackDirection(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t nGroup, uint32_t iDirection)
 {
-    return CPlatform::Serve(
-        __func__, [&] { return Steer(nGroup); }, iSdkHandle, iMediaSessionId, nGroup, iDirection);
+    const auto change = [&](Stream& struStream) { struStream.bBackward = iDirection != 0; };
+    return CPlatform::Serve(__func__, OnMembers(nGroup, change), iSdkHandle, iMediaSessionId, nGroup, iDirection);
 }
 
 int32_t ZORVA_SetSyncPlaybackSpeed(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t nGroup, float fSpeed)
 {
-    return CPlatform::Serve(
-        __func__, [&] { return Steer(nGroup); }, iSdkHandle, iMediaSessionId, nGroup, fSpeed);
+    const auto change = [&](Stream& struStream) { struStream.dSpeed = std::fabs(fSpeed); };
+    return CPlatform::Serve(__func__, OnMembers(nGroup, change), iSdkHandle, iMediaSessionId, nGroup, fSpeed);
 }
 
 int32_t ZORVA_SyncPlaybackPause(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t nGroup)
 {
-    return CPlatform::Serve(
-        __func__, [&] { return Steer(nGroup); }, iSdkHandle, iMediaSessionId, nGroup);
+    const auto change = [](Stream& struStream) { struStream.bPaused = true; };
+    return CPlatform::Serve(__func__, OnMembers(nGroup, change), iSdkHandle, iMediaSessionId, nGroup);
 }
 
 int32_t ZORVA_SyncPlaybackResume(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t nGroup)
 {
-    return CPlatform::Serve(
-        __func__, [&] { return Steer(nGroup); }, iSdkHandle, iMediaSessionId, nGroup);
+    const auto change = [](Stream& struStream) { struStream.bPaused = false; };
+    return CPlatform::Serve(__func__, OnMembers(nGroup, change), iSdkHandle, iMediaSessionId, nGroup);
 }
 
 int32_t ZORVA_SyncPlayblackFrameStep(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t nGroup)
 {
-    return CPlatform::Serve(
-        __func__, [&] { return Steer(nGroup); }, iSdkHandle, iMediaSessionId, nGroup);
+    return CPlatform::Serve(__func__, OnMembers(nGroup, &Stream::StepFrame), iSdkHandle, iMediaSessionId, nGroup);
 }

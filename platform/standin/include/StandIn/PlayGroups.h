@@ -1,6 +1,9 @@
 #pragma once
 
+#include <StandIn/Streams.h>
+
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -8,8 +11,8 @@
 namespace StandIn
 {
 
-/// The synchronised groups, a service of `CPlatform`. It knows their members, but does not steer their streams.
-/// Any thread may use it. The int results are platform results.
+/// The synchronised groups, a service of `CPlatform`. It steers the members' streams alike, but does not bring them
+/// to one position. Any thread may use it. The int results are platform results.
 class CPlayGroups
 {
 public:
@@ -19,6 +22,8 @@ public:
     int32_t Join(int64_t nGroup, int32_t iMediaSessionId);
     /// Group 0 stands for any.
     int32_t Leave(int64_t nGroup, int32_t iMediaSessionId);
+    /// Changes the stream of each member that has one. The lock of the groups comes before that of the streams.
+    int32_t Steer(int64_t nGroup, const std::function<void(Stream&)>& change) const;
 
     bool IsOpen(int64_t nGroup) const;
     /// 0 when the playback is in none.

@@ -30,6 +30,11 @@ struct Stream
     int64_t nTicksAtEnd = 0;
     uint32_t iBytes = 0;
     uint64_t nSerial = 0; ///< New for every range.
+
+    /// Held to the range.
+    void MoveTo(double dNewPosition);
+    /// Pauses, one frame further on.
+    void StepFrame();
 };
 
 /// The platform's open streams by media-session id, a service of `CPlatform`. Any thread may use it.
