@@ -10,6 +10,10 @@ using namespace StandIn;
 namespace
 {
 
+// Every other picture format is a bitmap.
+constexpr uint32_t JpegFormat1 = 1;
+constexpr uint32_t JpegFormat3 = 3;
+
 int32_t BeginRecording(SessionSettings& struSettings, const std::string& strPath)
 {
     if (!struSettings.strRecordPath.empty())
@@ -36,7 +40,8 @@ int32_t ZORVA_Get24BitPictureFile(int32_t iSdkHandle, int32_t iMediaSessionId, u
 {
     const auto proceed = [&]
     {
-        const PictureKind enumKind = iFormat == 1 || iFormat == 3 ? PictureKind::Jpeg : PictureKind::Bmp;
+        const PictureKind enumKind =
+            iFormat == JpegFormat1 || iFormat == JpegFormat3 ? PictureKind::Jpeg : PictureKind::Bmp;
         return szPath != nullptr ? WritePicture(szPath, enumKind) : PlatformError::BadArgument;
     };
     return CPlatform::Serve(__func__, proceed, iSdkHandle, iMediaSessionId, iFormat, szPath);

@@ -1,29 +1,22 @@
 #include "Files.h"
+#include "Shared.h"
 
 #include <StandIn/Downloads.h>
-#include <StandIn/Platform.h>
-#include <StandIn/Recordings.h>
-#include <norv/NStr.h>
 
 namespace StandIn
 {
 namespace
 {
 
-template <size_t Size>
-void Fill(char (&szField)[Size], const char* szText)
-{
-    norv::NStr::strcpy_x(szField, Size, szText);
-}
-
 bool IsRecorded(const CDownloads::Request& struRequest)
 {
-    const CRecordings& store = CPlatform::Current().Service<CRecordings>();
     const char* szChannelId = struRequest.struHead.szChannelId;
     const DownloadFileFields& struRange = struRequest.struRange;
     return struRequest.bByFile
-               ? store.HasFile(szChannelId, struRange.szFileName)
-               : !store.Find(szChannelId, struRange.iRecordSource, struRange.tBeginTime, struRange.tEndTime).empty();
+               ? Recordings().HasFile(szChannelId, struRange.szFileName)
+               : !Recordings()
+                      .Find(szChannelId, struRange.iRecordSource, struRange.tBeginTime, struRange.tEndTime)
+                      .empty();
 }
 
 std::string MakeBlock(const DownloadFileFields& struRange)
@@ -39,22 +32,20 @@ std::string MakeBlock(const DownloadFileFields& struRange)
 template <class TBody>
 int32_t CDownloads::WithDownload(int32_t iSequence, TBody body)
 {
-    return m_state.With(
-        [&](State& state)
-        {
-            const auto it = state.mapDownloads.find(iSequence);
-            if (it == state.mapDownloads.end())
-            {
-                return PlatformError::NotFound;
-            }
-            body(it->second);
-            return ZORVA_OK;
-        });
+    const std::lock_guard lock(m_mutex);
+    const auto it = m_mapDownloads.find(iSequence);
+    if (it == m_mapDownloads.end())
+    {
+        return PlatformError::NotFound;
+    }
+    body(it->second);
+    return ZORVA_OK;
 }
 
 size_t CDownloads::OpenCount() const
 {
-    return m_state.With([](const State& state) { return state.mapDownloads.size(); });
+    const std::lock_guard lock(m_mutex);
+    return m_mapDownloads.size();
 }
 
 int32_t CDownloads::Start(const Request& struRequest, int32_t& iSequence)
@@ -67,20 +58,19 @@ int32_t CDownloads::Start(const Request& struRequest, int32_t& iSequence)
     {
         return iResult;
     }
-    iSequence = m_state.With(
-        [&](State& state)
-        {
-            state.mapDownloads.emplace(++state.iLastSequence, Download{struRequest});
-            return state.iLastSequence;
-        });
+    {
+        const std::lock_guard lock(m_mutex);
+        iSequence = ++m_iLastSequence;
+        m_mapDownloads.emplace(iSequence, Download{struRequest});
+    }
     PostStep(iSequence);
     return ZORVA_OK;
 }
 
 int32_t CDownloads::Stop(int32_t iSequence)
 {
-    const bool bWasOpen = m_state.With([&](State& state) { return state.mapDownloads.erase(iSequence) != 0; });
-    return bWasOpen ? ZORVA_OK : PlatformError::NotFound;
+    const std::lock_guard lock(m_mutex);
+    return m_mapDownloads.erase(iSequence) != 0 ? ZORVA_OK : PlatformError::NotFound;
 }
 
 int32_t CDownloads::SetPaused(int32_t iSequence, bool bPaused)
@@ -98,11 +88,11 @@ int32_t CDownloads::Describe(int32_t iSequence, DownloadProgressAnswer& struAnsw
         struAnswer.nDoneBytes = static_cast<uint64_t>(struDownload.nDoneBytes);
         struAnswer.tBeginTime = struDownload.struRange.tBeginTime;
         struAnswer.tEndTime = struDownload.struRange.tEndTime;
-        Fill(struAnswer.szChannelId, struDownload.struHead.szChannelId);
+        PutText(struAnswer.szChannelId, struDownload.struHead.szChannelId);
         struAnswer.nFileKey = struDownload.struRange.nFileKey;
-        Fill(struAnswer.szFileText, struDownload.struRange.szTimeText);
+        PutText(struAnswer.szFileText, struDownload.struRange.szTimeText);
         struAnswer.iFileCount = 1;
-        Fill(struAnswer.szFilePaths[0], struDownload.strLocalPath.c_str());
+        PutText(struAnswer.szFilePaths[0], struDownload.strLocalPath);
     };
     return WithDownload(iSequence, describe);
 }
@@ -174,7 +164,7 @@ DownloadCallbackRecord CDownloads::Report(int32_t iSequence, const Download& str
     struRecord.struStatus.iSequence = iSequence;
     struRecord.struStatus.nDoneBytes = static_cast<uint64_t>(struDownload.nDoneBytes);
     struRecord.struStatus.nTotalBytes = static_cast<uint64_t>(struDownload.nTotalBytes);
-    Fill(struRecord.struStatus.szFilePath, struDownload.strLocalPath.c_str());
+    PutText(struRecord.struStatus.szFilePath, struDownload.strLocalPath);
     struDownload.struHead.pfnStatus(iCode, static_cast<uint32_t>(iSequence), &struRecord, struDownload.struHead.pUser);
     return struRecord;
 }
@@ -202,7 +192,7 @@ int32_t ZORVA_StartDownloadRecordByTime(int32_t iSdkHandle, const DownloadByTime
         struRange.iRecordSource = pRecord->iRecordSource;
         struRange.tBeginTime = pRecord->tBeginTime;
         struRange.tEndTime = pRecord->tEndTime;
-        Fill(struRange.szFileName, pRecord->struHead.szChannelId);
+        PutText(struRange.szFileName, pRecord->struHead.szChannelId);
         return Downloads().Start({pRecord->struHead, false, struRange, pRecord->szLocalPath}, *pSequence);
     };
     return CPlatform::Serve(__func__, start, iSdkHandle, pRecord, pSequence);
@@ -220,8 +210,7 @@ int32_t ZORVA_StartDownloadRecordByFile(int32_t iSdkHandle, const DownloadByFile
 // The limit is taken and not enforced: every download runs at once.
 int32_t ZORVA_SetDownloadMaxTaskNum(int32_t iSdkHandle, int32_t iMaxTaskNum)
 {
-    return CPlatform::Serve(
-        __func__, [] { return ZORVA_OK; }, iSdkHandle, iMaxTaskNum);
+    return Accept(__func__, iSdkHandle, iMaxTaskNum);
 }
 
 int32_t ZORVA_StopDownloadRecord(int32_t iSdkHandle, int32_t iSequence)

@@ -1,8 +1,8 @@
 #include "Rows.h"
+#include "Shared.h"
 
 #include <Brennic/LockMessages.h>
 #include <StandIn/Locks.h>
-#include <StandIn/Recordings.h>
 #include <ZORVA/RecordLock.h>
 #include <norv/NTime.h>
 
@@ -80,7 +80,7 @@ int32_t LockByFile(const LockByFileRecord& struRecord, int32_t& iLockId)
             struLock.tEndTime = std::max(struLock.tEndTime, struRecording.tEndTime);
         }
     };
-    CPlatform::Current().Service<CRecordings>().Visit(struLock.strChannelId, Limits::min(), Limits::max(), takeIn);
+    Recordings().Visit(struLock.strChannelId, Limits::min(), Limits::max(), takeIn);
     return struLock.tBeginTime <= struLock.tEndTime ? MakeLock(struLock, iLockId) : PlatformError::NotFound;
 }
 

@@ -1,7 +1,6 @@
 #include "Files.h"
+#include "Shared.h"
 
-#include <StandIn/Platform.h>
-#include <StandIn/Recordings.h>
 #include <StandIn/Streams.h>
 #include <ZORVA/Playback.h>
 
@@ -13,8 +12,6 @@ using namespace StandIn;
 
 namespace
 {
-
-constexpr int32_t DeviceStorage = 2;
 
 CStreams& Streams()
 {
@@ -54,10 +51,10 @@ Stream MakeStream(const PlaybackCallbacks& struCallbacks, int64_t tBeginTime, in
 /// A device plays no further than the end of one recording, and says so in its answer.
 std::pair<int64_t, int64_t> AnswerRange(const PlaybackByTimeStartRecord& struRecord, PlaybackStartAnswer* pAnswer)
 {
-    if (struRecord.iRecordSource == DeviceStorage && pAnswer != nullptr)
+    if (struRecord.iRecordSource == DeviceSource && pAnswer != nullptr)
     {
-        const auto vecFound = CPlatform::Current().Service<CRecordings>().Find(
-            struRecord.szChannelId, DeviceStorage, struRecord.tPlayTime, struRecord.tPlayTime);
+        const auto vecFound =
+            Recordings().Find(struRecord.szChannelId, DeviceSource, struRecord.tPlayTime, struRecord.tPlayTime);
         if (!vecFound.empty())
         {
             pAnswer->tBeginTime = std::max(struRecord.tBeginTime, vecFound.back().tBeginTime);

@@ -1,7 +1,7 @@
 // Answers queries from the store of recordings.
 
-#include <StandIn/Platform.h>
-#include <StandIn/Recordings.h>
+#include "Shared.h"
+
 #include <ZORVA/RecordQuery.h>
 #include <norv/NTime.h>
 
@@ -12,22 +12,9 @@ namespace StandIn
 namespace
 {
 
-constexpr int32_t CenterSource = 3;
 constexpr int32_t AnyStream = 0;
 constexpr int32_t ScheduledRecordType = 1; ///< Every other type counts as an alarm recording.
 constexpr int64_t SecondsPerDay = 86'400;
-
-CRecordings& Store()
-{
-    return CPlatform::Current().Service<CRecordings>();
-}
-
-/// The field is zeroed already.
-template <size_t Size>
-void Put(char (&szField)[Size], const std::string& strText)
-{
-    strText.copy(szField, Size - 1);
-}
 
 std::string DeviceOf(const Recording& struRecording)
 {
@@ -59,10 +46,10 @@ public:
         struEntry.tEndTime = struRecording.tEndTime;
         struEntry.iStreamType = struRecording.iStreamType;
         struEntry.iFileKey = struRecording.iFileKey;
-        Put(struEntry.szText1, struRecording.strText1);
-        Put(struEntry.szFileName, struRecording.strFileName);
-        Put(struEntry.szText2, struRecording.strText2);
-        Put(struEntry.szDeviceId, strDeviceId);
+        PutText(struEntry.szText1, struRecording.strText1);
+        PutText(struEntry.szFileName, struRecording.strFileName);
+        PutText(struEntry.szText2, struRecording.strText2);
+        PutText(struEntry.szDeviceId, strDeviceId);
     }
 
 private:
@@ -76,20 +63,21 @@ int32_t QueryRecord(const RecordQueryRecord& struQuery, CAnswerWriter answer)
     const bool bPaged = struQuery.iRecordSource == CenterSource;
     int32_t iFound = 0;
     int32_t iPages = 0;
-    Store().Visit(struQuery.szChannelId, struQuery.tBeginTime, struQuery.tEndTime,
-                  [&](const Recording& struRecording)
-                  {
-                      if (struRecording.iRecordSource != struQuery.iRecordSource ||
-                          (struQuery.iStreamType != AnyStream && struRecording.iStreamType != struQuery.iStreamType))
-                      {
-                          return;
-                      }
-                      iPages = bPaged ? iFound++ / RecordAnswerPage::Capacity + 1 : 1;
-                      if (!bPaged || iPages == struQuery.iPageNumber)
-                      {
-                          answer.Add(struRecording);
-                      }
-                  });
+    Recordings().Visit(
+        struQuery.szChannelId, struQuery.tBeginTime, struQuery.tEndTime,
+        [&](const Recording& struRecording)
+        {
+            if (struRecording.iRecordSource != struQuery.iRecordSource ||
+                (struQuery.iStreamType != AnyStream && struRecording.iStreamType != struQuery.iStreamType))
+            {
+                return;
+            }
+            iPages = bPaged ? iFound++ / RecordAnswerPage::Capacity + 1 : 1;
+            if (!bPaged || iPages == struQuery.iPageNumber)
+            {
+                answer.Add(struRecording);
+            }
+        });
     answer.SetPageCount(iPages);
     return ZORVA_OK;
 }
@@ -97,14 +85,14 @@ int32_t QueryRecord(const RecordQueryRecord& struQuery, CAnswerWriter answer)
 int32_t QueryAlarmRecord(const AlarmQueryRecord& struQuery, CAnswerWriter answer)
 {
     using Limits = std::numeric_limits<int64_t>;
-    Store().Visit(struQuery.szChannelId, Limits::min(), Limits::max(),
-                  [&](const Recording& struRecording)
-                  {
-                      if (struRecording.iRecordType != ScheduledRecordType)
-                      {
-                          answer.Add(struRecording, DeviceOf(struRecording));
-                      }
-                  });
+    Recordings().Visit(struQuery.szChannelId, Limits::min(), Limits::max(),
+                       [&](const Recording& struRecording)
+                       {
+                           if (struRecording.iRecordType != ScheduledRecordType)
+                           {
+                               answer.Add(struRecording, DeviceOf(struRecording));
+                           }
+                       });
     return ZORVA_OK;
 }
 
@@ -118,8 +106,9 @@ int32_t QueryRecordDate(const MonthQueryRecord& struQuery, int32_t* pDays)
     {
         const int64_t tDay = day.MakeTime() / 1000;
         pDays[nDay] =
-            Store().Find(struQuery.szChannelId, struQuery.iRecordSource, tDay, tDay + SecondsPerDay - 1).empty() ? 0
-                                                                                                                 : 1;
+            Recordings().Find(struQuery.szChannelId, struQuery.iRecordSource, tDay, tDay + SecondsPerDay - 1).empty()
+                ? 0
+                : 1;
         ++day.iDay;
     }
     return ZORVA_OK;
@@ -128,13 +117,13 @@ int32_t QueryRecordDate(const MonthQueryRecord& struQuery, int32_t* pDays)
 /// The text that names a recording is its file name.
 int32_t DeleteRecord(const RecordDeleteRecord& struRecord)
 {
-    return Store().Remove(struRecord.szChannelId, struRecord.szRecordInfo) ? ZORVA_OK : PlatformError::NotFound;
+    return Recordings().Remove(struRecord.szChannelId, struRecord.szRecordInfo) ? ZORVA_OK : PlatformError::NotFound;
 }
 
 int32_t GetRecordUrl(const FileAddressRecord& struFile, char* szAddress)
 {
     bool bFound = false;
-    Store().VisitAll(
+    Recordings().VisitAll(
         [&](const Recording& struRecording) {
             bFound |=
                 struRecording.strFileName == struFile.szFileName && DeviceOf(struRecording) == struFile.szDeviceId;
@@ -151,14 +140,14 @@ int32_t GetRecordUrl(const FileAddressRecord& struFile, char* szAddress)
 } // namespace
 } // namespace StandIn
 
-using StandIn::CPlatform;
+using namespace StandIn;
 
 int32_t ZORVA_QueryRecord(int32_t iSdkHandle, const RecordQueryRecord* pQuery, void* pAnswer, int32_t iAnswerSize)
 {
     return CPlatform::Serve(
         __func__,
         [&] {
-            return StandIn::QueryRecord(*pQuery, {pAnswer, iAnswerSize});
+            return QueryRecord(*pQuery, {pAnswer, iAnswerSize});
         },
         iSdkHandle, pQuery, pAnswer, iAnswerSize);
 }
@@ -168,7 +157,7 @@ int32_t ZORVA_QueryAlarmRecord(int32_t iSdkHandle, const AlarmQueryRecord* pQuer
     return CPlatform::Serve(
         __func__,
         [&] {
-            return StandIn::QueryAlarmRecord(*pQuery, {pAnswer, iAnswerSize});
+            return QueryAlarmRecord(*pQuery, {pAnswer, iAnswerSize});
         },
         iSdkHandle, pQuery, pAnswer, iAnswerSize);
 }
@@ -176,17 +165,17 @@ int32_t ZORVA_QueryAlarmRecord(int32_t iSdkHandle, const AlarmQueryRecord* pQuer
 int32_t ZORVA_QueryRecordDate(int32_t iSdkHandle, const MonthQueryRecord* pQuery, int32_t* pDays)
 {
     return CPlatform::Serve(
-        __func__, [&] { return StandIn::QueryRecordDate(*pQuery, pDays); }, iSdkHandle, pQuery, pDays);
+        __func__, [&] { return QueryRecordDate(*pQuery, pDays); }, iSdkHandle, pQuery, pDays);
 }
 
 int32_t ZORVA_DeleteRecord(int32_t iSdkHandle, const RecordDeleteRecord* pRecord)
 {
     return CPlatform::Serve(
-        __func__, [&] { return StandIn::DeleteRecord(*pRecord); }, iSdkHandle, pRecord);
+        __func__, [&] { return DeleteRecord(*pRecord); }, iSdkHandle, pRecord);
 }
 
 int32_t ZORVA_GetRecordUrlByFile(int32_t iSdkHandle, const FileAddressRecord* pFile, char* szAddress)
 {
     return CPlatform::Serve(
-        __func__, [&] { return StandIn::GetRecordUrl(*pFile, szAddress); }, iSdkHandle, pFile, szAddress);
+        __func__, [&] { return GetRecordUrl(*pFile, szAddress); }, iSdkHandle, pFile, szAddress);
 }

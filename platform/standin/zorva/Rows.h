@@ -1,11 +1,10 @@
 #pragma once
 
-// What locks and tags have in common: texts in fields, queries that are answered with rows, and pushes.
+// What locks and tags have in common: queries that are answered with rows, and pushes.
 
 #include <StandIn/Platform.h>
 #include <ZORVA/Base.h>
 #include <ZORVA/RowAnswer.h>
-#include <norv/NStr.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -15,12 +14,6 @@
 
 namespace StandIn
 {
-
-template <size_t Size>
-void PutText(char (&szField)[Size], const std::string& strText)
-{
-    norv::NStr::strcpy_x(szField, Size, strText.c_str());
-}
 
 /// Whether a query asks for something on that channel between those times.
 template <class TQuery>

@@ -2,7 +2,8 @@
 
 // The bodies of the many platform functions that only take or give a setting.
 
-#include <StandIn/Platform.h>
+#include "Shared.h"
+
 #include <StandIn/SessionSettings.h>
 
 namespace StandIn
@@ -11,14 +12,6 @@ namespace StandIn
 inline CSessionSettings& Settings()
 {
     return CPlatform::Current().Service<CSessionSettings>();
-}
-
-/// Serves a call that has no effect here, since the stand-in shows no video.
-template <class... TArgs>
-int32_t Accept(const char* szName, TArgs... args)
-{
-    return CPlatform::Serve(
-        szName, [] { return ZORVA_OK; }, args...);
 }
 
 /// Serves a call by storing one of the session's settings.

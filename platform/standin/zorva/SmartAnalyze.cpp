@@ -1,4 +1,5 @@
-#include <StandIn/Platform.h>
+#include "Shared.h"
+
 #include <StandIn/SmartAnalyze.h>
 #include <ZORVA/SmartAnalyze.h>
 
@@ -62,7 +63,7 @@ CSmartAnalyzer& Analyzer()
 SmartAnalyzeFrame Describe(const AnalysedFrame& struFrame)
 {
     SmartAnalyzeFrame struRecord{};
-    struFrame.strText.copy(struRecord.szFrameText, sizeof(struRecord.szFrameText) - 1);
+    PutText(struRecord.szFrameText, struFrame.strText);
     struRecord.iRows = struFrame.iRows;
     struRecord.iColumns = struFrame.iColumns;
     struRecord.iMaskCount1 = static_cast<int32_t>(struFrame.vecRowMasks1.size());
@@ -77,20 +78,20 @@ SmartAnalyzeFrame Describe(const AnalysedFrame& struFrame)
 int32_t StartTask(const SmartAnalyzeStartRecord& struRecord, ZORVA_Collector pfnCollect, void* pUser)
 {
     SmartAnalyzeStartAnswer struAnswer{"started", ""};
-    Analyzer().Start(struRecord.szChannelId).copy(struAnswer.szTaskId, sizeof(struAnswer.szTaskId) - 1);
+    PutText(struAnswer.szTaskId, Analyzer().Start(struRecord.szChannelId));
     pfnCollect(SmartAnalyzeData::StartAnswer, &struAnswer, 0, pUser);
     return ZORVA_OK;
 }
 
 int32_t GetFrames(const SmartAnalyzeFramesRecord& struRecord, ZORVA_Collector pfnCollect, void* pUser)
 {
-    const auto optFrames = Analyzer().NextBatch(struRecord.szTaskId);
-    if (!optFrames)
+    const auto vecFrames = Analyzer().NextBatch(struRecord.szTaskId);
+    if (!vecFrames)
     {
         return PlatformError::NotFound;
     }
     std::vector<SmartAnalyzeFrame> vecRecords;
-    for (const AnalysedFrame& struFrame : *optFrames)
+    for (const AnalysedFrame& struFrame : *vecFrames)
     {
         vecRecords.push_back(Describe(struFrame));
     }
@@ -109,26 +110,24 @@ int32_t StopTask(const SmartAnalyzeStopRecord& struRecord)
 } // namespace
 } // namespace StandIn
 
-using StandIn::CPlatform;
+using namespace StandIn;
 
 int32_t ZORVA_SmartAnalyzeStart(int32_t iSdkHandle, const SmartAnalyzeStartRecord* pRecord, ZORVA_Collector pfnCollect,
                                 void* pUser)
 {
     return CPlatform::Serve(
-        __func__, [&] { return StandIn::StartTask(*pRecord, pfnCollect, pUser); }, iSdkHandle, pRecord, pfnCollect,
-        pUser);
+        __func__, [&] { return StartTask(*pRecord, pfnCollect, pUser); }, iSdkHandle, pRecord, pfnCollect, pUser);
 }
 
 int32_t ZORVA_SmartAnalyzeGetFrames(int32_t iSdkHandle, const SmartAnalyzeFramesRecord* pRecord,
                                     ZORVA_Collector pfnCollect, void* pUser)
 {
     return CPlatform::Serve(
-        __func__, [&] { return StandIn::GetFrames(*pRecord, pfnCollect, pUser); }, iSdkHandle, pRecord, pfnCollect,
-        pUser);
+        __func__, [&] { return GetFrames(*pRecord, pfnCollect, pUser); }, iSdkHandle, pRecord, pfnCollect, pUser);
 }
 
 int32_t ZORVA_SmartAnalyzeStop(int32_t iSdkHandle, const SmartAnalyzeStopRecord* pRecord)
 {
     return CPlatform::Serve(
-        __func__, [&] { return StandIn::StopTask(*pRecord); }, iSdkHandle, pRecord);
+        __func__, [&] { return StopTask(*pRecord); }, iSdkHandle, pRecord);
 }

@@ -1,9 +1,8 @@
 // Snapshots keep no state: a picture is written when the store, or the disk, has the recording.
 
 #include "Files.h"
+#include "Shared.h"
 
-#include <StandIn/Platform.h>
-#include <StandIn/Recordings.h>
 #include <ZORVA/Snapshot.h>
 
 #include <boost/algorithm/string/predicate.hpp>
@@ -22,11 +21,6 @@ int32_t TakePicture(bool bRecordingExists, const std::string& strPath)
     return WritePicture(strPath, boost::iends_with(strPath, ".bmp") ? PictureKind::Bmp : PictureKind::Jpeg);
 }
 
-const CRecordings& Store()
-{
-    return CPlatform::Current().Service<CRecordings>();
-}
-
 } // namespace
 
 int32_t ZORVA_PlaybackSnapshotByTime(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
@@ -35,7 +29,7 @@ int32_t ZORVA_PlaybackSnapshotByTime(int32_t iSdkHandle, const PlaybackByTimeSta
     const auto take = [&]
     {
         const auto vecFound =
-            Store().Find(pRecord->szChannelId, pRecord->iRecordSource, pRecord->tBeginTime, pRecord->tEndTime);
+            Recordings().Find(pRecord->szChannelId, pRecord->iRecordSource, pRecord->tBeginTime, pRecord->tEndTime);
         return TakePicture(!vecFound.empty(), szPicturePath);
     };
     return CPlatform::Serve(__func__, take, iSdkHandle, pRecord, szPicturePath);
@@ -45,7 +39,7 @@ int32_t ZORVA_PlaybackSnapshotByFile(int32_t iSdkHandle, const PlaybackByFileSta
                                      const char* szPicturePath)
 {
     const auto take = [&]
-    { return TakePicture(Store().HasFile(pRecord->szChannelId, pRecord->szFileName), szPicturePath); };
+    { return TakePicture(Recordings().HasFile(pRecord->szChannelId, pRecord->szFileName), szPicturePath); };
     return CPlatform::Serve(__func__, take, iSdkHandle, pRecord, szPicturePath);
 }
 

@@ -1,4 +1,5 @@
 #include "Rows.h"
+#include "Shared.h"
 
 #include <Brennic/TagMessages.h>
 #include <StandIn/Tags.h>

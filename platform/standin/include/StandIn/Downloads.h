@@ -1,11 +1,11 @@
 #pragma once
 
-#include <StandIn/Guarded.h>
 #include <ZORVA/Download.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 
 namespace StandIn
@@ -49,12 +49,6 @@ private:
         int64_t nTotalBytes = DownloadRangeBytes;
         bool bPaused = false;
     };
-    struct State
-    {
-        int32_t iLastSequence = 0;
-        std::map<int32_t, Download> mapDownloads;
-    };
-
     /// Runs `body(download)` under the lock; `NotFound` when the download is not open.
     template <class TBody>
     int32_t WithDownload(int32_t iSequence, TBody body);
@@ -67,7 +61,10 @@ private:
     static DownloadCallbackRecord Report(int32_t iSequence, const Download& struDownload, int32_t iCode,
                                          int32_t iStatusValue = 0);
 
-    CGuarded<State> m_state;
+    mutable std::mutex m_mutex;
+    // Guarded by m_mutex.
+    int32_t m_iLastSequence = 0;
+    std::map<int32_t, Download> m_mapDownloads;
 };
 
 } // namespace StandIn

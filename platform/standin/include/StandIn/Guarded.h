@@ -5,7 +5,7 @@
 namespace StandIn
 {
 
-/// A value that any thread may read or change.
+/// A value that any thread may read or change. A class with several members to guard has a mutex of its own.
 template <class T>
 class CGuarded
 {
