@@ -52,13 +52,13 @@ static_assert(offsetof(P2PMappingAnswer, iLocalPort) == 124);
 
 extern "C"
 {
-int32_t ZORVA_GetChannelFunctions(int32_t iHandle, const char* szChannelId, const ChannelFunctionList* pAsked,
+int32_t ZORVA_GetChannelFunctions(int32_t iSdkHandle, const char* szChannelId, const ChannelFunctionList* pAsked,
                                   ZORVA_Collector pfnCollect, void* pUser);
 
 /// Opens a local port that leads to a device, until the mapping is deleted.
-int32_t ZORVA_AddP2PP2Mapping(int32_t iHandle, const P2PMappingRequest* pRequest, P2PMappingAnswer* pAnswer);
-int32_t ZORVA_DelP2PMapping(int32_t iHandle, const char* szMappingKey);
+int32_t ZORVA_AddP2PP2Mapping(int32_t iSdkHandle, const P2PMappingRequest* pRequest, P2PMappingAnswer* pAnswer);
+int32_t ZORVA_DelP2PMapping(int32_t iSdkHandle, const char* szMappingKey);
 
 /// The key is available when the result is 0 and the text is not empty.
-int32_t ZORVA_GetSecurityKey(int32_t iHandle, const char* szKeyId, int32_t iKeySize, char* szKey);
+int32_t ZORVA_GetSecurityKey(int32_t iSdkHandle, const char* szKeyId, int32_t iKeySize, char* szKey);
 }

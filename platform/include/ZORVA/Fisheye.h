@@ -60,7 +60,7 @@ int32_t ZORVA_ShowFisheyeSecondRegion(int32_t iSdkHandle, int32_t iMediaSessionI
                                       int8_t bShow);
 
 int32_t ZORVA_GetFisheyeEptzUpdateParam(int32_t iSdkHandle, int32_t iMediaSessionId, void* pParam, uint8_t bFlag);
-int32_t ZORVA_GetFisheyeEptzUpdateParams(int32_t iSdkHandle, int32_t iMediaSessionId, ZORVA_Collector pfnCollector,
+int32_t ZORVA_GetFisheyeEptzUpdateParams(int32_t iSdkHandle, int32_t iMediaSessionId, ZORVA_Collector pfnCollect,
                                          void* pUser);
 int32_t ZORVA_SetFisheyeEptzUpdateParams(int32_t iSdkHandle, int32_t iMediaSessionId, const EptzListRecord* pList);
 }

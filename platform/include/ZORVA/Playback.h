@@ -106,44 +106,47 @@ static_assert(offsetof(PlaybackSeekRecord, bPlayIFrameMode) == 28);
 extern "C"
 {
 // After 0 the stream runs under the session id and calls back through its record. `pAnswer` may be null.
-int32_t ZORVA_StartPlaybackByTimeEx(int32_t iHandle, const PlaybackByTimeStartRecord* pRecord, int32_t iSession,
-                                    PlaybackStartAnswer* pAnswer, void* pReserved);
-int32_t ZORVA_StartPlaybackByTimeEx2(int32_t iHandle, const PlaybackByTimeStartRecord* pRecord, int32_t iSession,
-                                     PlaybackStartAnswerEx* pAnswerEx, PlaybackStartAnswer* pAnswer);
-int32_t ZORVA_StartPlaybackByFileEx(int32_t iHandle, const PlaybackByFileStartRecord* pRecord, int32_t iSession,
-                                    void* pReserved);
-int32_t ZORVA_StartPlaybackByLocalFileEx(int32_t iHandle, const LocalFileStartRecord* pRecord, int32_t iSession,
-                                         void* pReserved);
+int32_t ZORVA_StartPlaybackByTimeEx(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
+                                    int32_t iMediaSessionId, PlaybackStartAnswer* pAnswer, void* pReserved);
+int32_t ZORVA_StartPlaybackByTimeEx2(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
+                                     int32_t iMediaSessionId, PlaybackStartAnswerEx* pAnswerEx,
+                                     PlaybackStartAnswer* pAnswer);
+int32_t ZORVA_StartPlaybackByFileEx(int32_t iSdkHandle, const PlaybackByFileStartRecord* pRecord,
+                                    int32_t iMediaSessionId, void* pReserved);
+int32_t ZORVA_StartPlaybackByLocalFileEx(int32_t iSdkHandle, const LocalFileStartRecord* pRecord,
+                                         int32_t iMediaSessionId, void* pReserved);
 
 // The running stream goes on with another range.
-int32_t ZORVA_ContinuePlaybackByTime(int32_t iHandle, const PlaybackByTimeStartRecord* pRecord, int32_t iSession,
-                                     PlaybackStartAnswer* pAnswer);
-int32_t ZORVA_ContinuePlaybackByTimeEx(int32_t iHandle, const PlaybackByTimeStartRecord* pRecord, int32_t iSession,
-                                       PlaybackStartAnswer* pAnswer, PlaybackStartAnswerEx* pAnswerEx);
+int32_t ZORVA_ContinuePlaybackByTime(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
+                                     int32_t iMediaSessionId, PlaybackStartAnswer* pAnswer);
+int32_t ZORVA_ContinuePlaybackByTimeEx(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
+                                       int32_t iMediaSessionId, PlaybackStartAnswer* pAnswer,
+                                       PlaybackStartAnswerEx* pAnswerEx);
 
-int32_t ZORVA_SetDecode(int32_t iHandle, int32_t iSession, int32_t iDecodeMode);
-int32_t ZORVA_EnableLargePicAdjustment(int32_t iHandle, int32_t iSession, int32_t iValue);
+int32_t ZORVA_SetDecode(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iDecodeMode);
+int32_t ZORVA_EnableLargePicAdjustment(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iValue);
 
 /// Halts a network stream at once.
-int32_t ZORVA_StopMediaPlayback(int32_t iHandle, int32_t iSession);
+int32_t ZORVA_StopMediaPlayback(int32_t iSdkHandle, int32_t iMediaSessionId);
 /// Releases a network stream, which may take a while. It can call back until then.
-int32_t ZORVA_StopPlaybackEx(int32_t iHandle, int32_t iSession);
+int32_t ZORVA_StopPlaybackEx(int32_t iSdkHandle, int32_t iMediaSessionId);
 /// Stops and releases the stream of a local file.
-int32_t ZORVA_StopPlayback(int32_t iHandle, int32_t iSession);
+int32_t ZORVA_StopPlayback(int32_t iSdkHandle, int32_t iMediaSessionId);
 
-int32_t ZORVA_PlaybackSeek(int32_t iHandle, int32_t iSession, const PlaybackSeekRecord* pRecord);
-int32_t ZORVA_PlaybackPause(int32_t iHandle, int32_t iSession);
-int32_t ZORVA_PlaybackResume(int32_t iHandle, int32_t iSession);
-int32_t ZORVA_PlaybackFrameStep(int32_t iHandle, int32_t iSession);
-int32_t ZORVA_SetPlaybackSpeed(int32_t iHandle, int32_t iSession, int32_t iSpeed);
-int32_t ZORVA_GetPlayedTime(int32_t iHandle, int32_t iSession, int64_t* pTime);
-int32_t ZORVA_GetFrameTime(int32_t iHandle, int32_t iSession, int64_t* pTime);
+int32_t ZORVA_PlaybackSeek(int32_t iSdkHandle, int32_t iMediaSessionId, const PlaybackSeekRecord* pRecord);
+int32_t ZORVA_PlaybackPause(int32_t iSdkHandle, int32_t iMediaSessionId);
+int32_t ZORVA_PlaybackResume(int32_t iSdkHandle, int32_t iMediaSessionId);
+int32_t ZORVA_PlaybackFrameStep(int32_t iSdkHandle, int32_t iMediaSessionId);
+int32_t ZORVA_SetPlaybackSpeed(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iSpeed);
+int32_t ZORVA_GetPlayedTime(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t* pTime);
+int32_t ZORVA_GetFrameTime(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t* pTime);
 /// The bytes that the stream has received so far.
-int32_t ZORVA_GetFrameDataLen(int32_t iHandle, int32_t iSession, uint32_t* pBytes);
+int32_t ZORVA_GetFrameDataLen(int32_t iSdkHandle, int32_t iMediaSessionId, uint32_t* pBytes);
 
-int32_t ZORVA_SetLocalPlaybackDirection(int32_t iHandle, int32_t iSession, int32_t iDirection);
-int32_t ZORVA_SetLocalPlaybackPos(int32_t iHandle, int32_t iSession, float fPosition);
-int32_t ZORVA_GetLocalPlaybackPos(int32_t iHandle, int32_t iSession, float* pPosition);
-int32_t ZORVA_GetLocalPlaybackStartEndTime(int32_t iHandle, int32_t iSession, uint32_t* pBeginTime, uint32_t* pEndTime);
-int32_t ZORVA_GetLocalPlaybackFileTime(int32_t iHandle, int32_t iSession, void* pFileTime);
+int32_t ZORVA_SetLocalPlaybackDirection(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iDirection);
+int32_t ZORVA_SetLocalPlaybackPos(int32_t iSdkHandle, int32_t iMediaSessionId, float fPosition);
+int32_t ZORVA_GetLocalPlaybackPos(int32_t iSdkHandle, int32_t iMediaSessionId, float* pPosition);
+int32_t ZORVA_GetLocalPlaybackStartEndTime(int32_t iSdkHandle, int32_t iMediaSessionId, uint32_t* pBeginTime,
+                                           uint32_t* pEndTime);
+int32_t ZORVA_GetLocalPlaybackFileTime(int32_t iSdkHandle, int32_t iMediaSessionId, void* pFileTime);
 }

@@ -98,9 +98,9 @@ static_assert(offsetof(LockQueryAnswer, iCount) == 64);
 
 extern "C"
 {
-int32_t ZORVA_LockRecord(int32_t iHandle, const LockByTimeRecord* pRecord, int32_t* pLockId);
-int32_t ZORVA_LockRecordFile(int32_t iHandle, const LockByFileRecord* pRecord, int32_t* pLockId);
-int32_t ZORVA_UnlockRecord(int32_t iHandle, const int32_t* pLockIds, int32_t iCount);
-int32_t ZORVA_UnlockRecordFile(int32_t iHandle, const UnlockByFileRecord* pRecord, int32_t* pUnlockedCount);
-int32_t ZORVA_QueryLockRecord(int32_t iHandle, const LockQueryRecord* pRecord, LockQueryAnswer** ppAnswer);
+int32_t ZORVA_LockRecord(int32_t iSdkHandle, const LockByTimeRecord* pRecord, int32_t* pLockId);
+int32_t ZORVA_LockRecordFile(int32_t iSdkHandle, const LockByFileRecord* pRecord, int32_t* pLockId);
+int32_t ZORVA_UnlockRecord(int32_t iSdkHandle, const int32_t* pLockIds, int32_t iCount);
+int32_t ZORVA_UnlockRecordFile(int32_t iSdkHandle, const UnlockByFileRecord* pRecord, int32_t* pUnlockedCount);
+int32_t ZORVA_QueryLockRecord(int32_t iSdkHandle, const LockQueryRecord* pRecord, LockQueryAnswer** ppAnswer);
 }

@@ -99,9 +99,9 @@ constexpr char ZORVA_TAG_ID_SEPARATOR[] = "|";
 extern "C"
 {
 /// Saves a new or a changed tag, and writes its id as decimal text.
-int32_t ZORVA_AddRecordTag(int32_t iHandle, const TagAddRecord* pRecord, char* szTagId, int32_t iTagIdSize);
-int32_t ZORVA_QueryRecordTag(int32_t iHandle, const TagQueryRecord* pRecord, TagQueryAnswer** ppAnswer,
+int32_t ZORVA_AddRecordTag(int32_t iSdkHandle, const TagAddRecord* pRecord, char* szTagId, int32_t iTagIdSize);
+int32_t ZORVA_QueryRecordTag(int32_t iSdkHandle, const TagQueryRecord* pRecord, TagQueryAnswer** ppAnswer,
                              int32_t iReserved);
 /// Takes decimal ids: "7|9".
-int32_t ZORVA_DelRecordTag(int32_t iHandle, const char* szTagIds, int32_t iReserved);
+int32_t ZORVA_DelRecordTag(int32_t iSdkHandle, const char* szTagIds, int32_t iReserved);
 }

@@ -68,6 +68,6 @@ extern "C"
 {
 int32_t ZORVA_GetAbstractAnalysisTimeSec(int32_t iSdkHandle, const SynopsisQueryRecord* pQuery,
                                          SynopsisSectionAnswer* pAnswer, int32_t iAnswerSize);
-int32_t ZORVA_GetAbstractSummaryInfo(int32_t iSdkHandle, const SynopsisQueryRecord* pQuery,
-                                     ZORVA_Collector pfnCollector, void* pUser);
+int32_t ZORVA_GetAbstractSummaryInfo(int32_t iSdkHandle, const SynopsisQueryRecord* pQuery, ZORVA_Collector pfnCollect,
+                                     void* pUser);
 }

@@ -17,7 +17,7 @@ CMappings& Mappings()
 
 } // namespace
 
-int32_t ZORVA_GetChannelFunctions(int32_t iHandle, const char* szChannelId, const ChannelFunctionList* pAsked,
+int32_t ZORVA_GetChannelFunctions(int32_t iSdkHandle, const char* szChannelId, const ChannelFunctionList* pAsked,
                                   ZORVA_Collector pfnCollect, void* pUser)
 {
     const auto answer = [&]
@@ -25,10 +25,10 @@ int32_t ZORVA_GetChannelFunctions(int32_t iHandle, const char* szChannelId, cons
         pfnCollect(ZORVA_ChannelFunctionsAnswer, pAsked, 0, pUser);
         return ZORVA_OK;
     };
-    return CPlatform::Serve(__func__, answer, iHandle, szChannelId, pAsked, pfnCollect, pUser);
+    return CPlatform::Serve(__func__, answer, iSdkHandle, szChannelId, pAsked, pfnCollect, pUser);
 }
 
-int32_t ZORVA_AddP2PP2Mapping(int32_t iHandle, const P2PMappingRequest* pRequest, P2PMappingAnswer* pAnswer)
+int32_t ZORVA_AddP2PP2Mapping(int32_t iSdkHandle, const P2PMappingRequest* pRequest, P2PMappingAnswer* pAnswer)
 {
     const auto add = [&]
     {
@@ -36,23 +36,23 @@ int32_t ZORVA_AddP2PP2Mapping(int32_t iHandle, const P2PMappingRequest* pRequest
         pAnswer->iLocalPort = CMappings::LocalPort;
         return ZORVA_OK;
     };
-    return CPlatform::Serve(__func__, add, iHandle, pRequest, pAnswer);
+    return CPlatform::Serve(__func__, add, iSdkHandle, pRequest, pAnswer);
 }
 
-int32_t ZORVA_DelP2PMapping(int32_t iHandle, const char* szMappingKey)
+int32_t ZORVA_DelP2PMapping(int32_t iSdkHandle, const char* szMappingKey)
 {
     const auto erase = [&](auto& setKeys)
     { return setKeys.erase(szMappingKey) != 0 ? ZORVA_OK : PlatformError::NotFound; };
     return CPlatform::Serve(
-        __func__, [&] { return Mappings().With(erase); }, iHandle, szMappingKey);
+        __func__, [&] { return Mappings().With(erase); }, iSdkHandle, szMappingKey);
 }
 
-int32_t ZORVA_GetSecurityKey(int32_t iHandle, const char* szKeyId, int32_t iKeySize, char* szKey)
+int32_t ZORVA_GetSecurityKey(int32_t iSdkHandle, const char* szKeyId, int32_t iKeySize, char* szKey)
 {
     const auto answer = [&]
     {
         norv::NStr::sprintf_x(szKey, static_cast<size_t>(iKeySize), "key-of-%s", szKeyId);
         return ZORVA_OK;
     };
-    return CPlatform::Serve(__func__, answer, iHandle, szKeyId, iKeySize, szKey);
+    return CPlatform::Serve(__func__, answer, iSdkHandle, szKeyId, iKeySize, szKey);
 }

@@ -78,17 +78,17 @@ int32_t ZORVA_GetFisheyeEptzUpdateParam(int32_t iSdkHandle, int32_t iMediaSessio
     return Accept(__func__, iSdkHandle, iMediaSessionId, pParam, bFlag);
 }
 
-int32_t ZORVA_GetFisheyeEptzUpdateParams(int32_t iSdkHandle, int32_t iMediaSessionId, ZORVA_Collector pfnCollector,
+int32_t ZORVA_GetFisheyeEptzUpdateParams(int32_t iSdkHandle, int32_t iMediaSessionId, ZORVA_Collector pfnCollect,
                                          void* pUser)
 {
     const auto proceed = [&]
     {
         const std::vector<EptzRecord> vecEptz = Settings().Get(iMediaSessionId).vecEptz;
         const EptzListRecord struList{static_cast<int32_t>(vecEptz.size()), {}, vecEptz.data()};
-        pfnCollector(ZORVA_EptzListAnswer, &struList, 0, pUser);
+        pfnCollect(ZORVA_EptzListAnswer, &struList, 0, pUser);
         return ZORVA_OK;
     };
-    return CPlatform::Serve(__func__, proceed, iSdkHandle, iMediaSessionId, pfnCollector, pUser);
+    return CPlatform::Serve(__func__, proceed, iSdkHandle, iMediaSessionId, pfnCollect, pUser);
 }
 
 int32_t ZORVA_SetFisheyeEptzUpdateParams(int32_t iSdkHandle, int32_t iMediaSessionId, const EptzListRecord* pList)

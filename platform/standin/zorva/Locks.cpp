@@ -138,32 +138,32 @@ void CLocks::RemoveElsewhere(const std::vector<int32_t>& vecIds)
 
 using namespace StandIn;
 
-int32_t ZORVA_LockRecord(int32_t iHandle, const LockByTimeRecord* pRecord, int32_t* pLockId)
+int32_t ZORVA_LockRecord(int32_t iSdkHandle, const LockByTimeRecord* pRecord, int32_t* pLockId)
 {
     return CPlatform::Serve(
-        __func__, [&] { return LockByTime(*pRecord, *pLockId); }, iHandle, pRecord, pLockId);
+        __func__, [&] { return LockByTime(*pRecord, *pLockId); }, iSdkHandle, pRecord, pLockId);
 }
 
-int32_t ZORVA_LockRecordFile(int32_t iHandle, const LockByFileRecord* pRecord, int32_t* pLockId)
+int32_t ZORVA_LockRecordFile(int32_t iSdkHandle, const LockByFileRecord* pRecord, int32_t* pLockId)
 {
     return CPlatform::Serve(
-        __func__, [&] { return LockByFile(*pRecord, *pLockId); }, iHandle, pRecord, pLockId);
+        __func__, [&] { return LockByFile(*pRecord, *pLockId); }, iSdkHandle, pRecord, pLockId);
 }
 
-int32_t ZORVA_UnlockRecord(int32_t iHandle, const int32_t* pLockIds, int32_t iCount)
+int32_t ZORVA_UnlockRecord(int32_t iSdkHandle, const int32_t* pLockIds, int32_t iCount)
 {
     const auto unlock = [&] { return UnlockByIds(std::vector<int32_t>(pLockIds, pLockIds + iCount)); };
-    return CPlatform::Serve(__func__, unlock, iHandle, pLockIds, iCount);
+    return CPlatform::Serve(__func__, unlock, iSdkHandle, pLockIds, iCount);
 }
 
-int32_t ZORVA_UnlockRecordFile(int32_t iHandle, const UnlockByFileRecord* pRecord, int32_t* pUnlockedCount)
+int32_t ZORVA_UnlockRecordFile(int32_t iSdkHandle, const UnlockByFileRecord* pRecord, int32_t* pUnlockedCount)
 {
     return CPlatform::Serve(
-        __func__, [&] { return UnlockByFile(*pRecord, *pUnlockedCount); }, iHandle, pRecord, pUnlockedCount);
+        __func__, [&] { return UnlockByFile(*pRecord, *pUnlockedCount); }, iSdkHandle, pRecord, pUnlockedCount);
 }
 
-int32_t ZORVA_QueryLockRecord(int32_t iHandle, const LockQueryRecord* pRecord, LockQueryAnswer** ppAnswer)
+int32_t ZORVA_QueryLockRecord(int32_t iSdkHandle, const LockQueryRecord* pRecord, LockQueryAnswer** ppAnswer)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Query(*pRecord, *ppAnswer); }, iHandle, pRecord, ppAnswer);
+        __func__, [&] { return Query(*pRecord, *ppAnswer); }, iSdkHandle, pRecord, ppAnswer);
 }

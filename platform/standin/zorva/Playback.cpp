@@ -20,9 +20,9 @@ CStreams& Streams()
 
 /// A call that needs an open stream.
 CPlatform::Proceed OnStream(
-    int32_t iSession, std::function<void(Stream&)> change = [](Stream&) {})
+    int32_t iMediaSessionId, std::function<void(Stream&)> change = [](Stream&) {})
 {
-    return [iSession, change = std::move(change)] { return Streams().Change(iSession, change); };
+    return [iMediaSessionId, change = std::move(change)] { return Streams().Change(iMediaSessionId, change); };
 }
 
 /// As a real number, which cannot overflow whatever the times are.
@@ -76,22 +76,22 @@ Stream MakeStream(const PlaybackByTimeStartRecord& struRecord, PlaybackStartAnsw
     return struStream;
 }
 
-int32_t Start(int32_t iSession, const Stream& struStream)
+int32_t Start(int32_t iMediaSessionId, const Stream& struStream)
 {
-    Streams().Play(iSession, struStream);
+    Streams().Play(iMediaSessionId, struStream);
     return ZORVA_OK;
 }
 
-int32_t StartLocalFile(int32_t iSession, const LocalFileStartRecord& struRecord)
+int32_t StartLocalFile(int32_t iMediaSessionId, const LocalFileStartRecord& struRecord)
 {
     Stream struStream = MakeStream(struRecord.struCallbacks, 0, CStreams::LocalFileSeconds, false);
     struStream.bLocal = true;
-    return FileExists(struRecord.szFilePath) ? Start(iSession, struStream) : PlatformError::NotFound;
+    return FileExists(struRecord.szFilePath) ? Start(iMediaSessionId, struStream) : PlatformError::NotFound;
 }
 
-int32_t Continue(int32_t iSession, Stream struNext)
+int32_t Continue(int32_t iMediaSessionId, Stream struNext)
 {
-    const std::optional<Stream> struRunning = Streams().Find(iSession);
+    const std::optional<Stream> struRunning = Streams().Find(iMediaSessionId);
     if (!struRunning)
     {
         return PlatformError::NotFound;
@@ -99,7 +99,7 @@ int32_t Continue(int32_t iSession, Stream struNext)
     struNext.dSpeed = struRunning->dSpeed;
     struNext.bPaused = struRunning->bPaused;
     struNext.iBytes = struRunning->iBytes;
-    return Start(iSession, struNext);
+    return Start(iMediaSessionId, struNext);
 }
 
 double SpeedOf(int32_t iSpeed)
@@ -109,83 +109,86 @@ double SpeedOf(int32_t iSpeed)
 
 } // namespace
 
-int32_t ZORVA_StartPlaybackByTimeEx(int32_t iHandle, const PlaybackByTimeStartRecord* pRecord, int32_t iSession,
-                                    PlaybackStartAnswer* pAnswer, void* pReserved)
+int32_t ZORVA_StartPlaybackByTimeEx(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
+                                    int32_t iMediaSessionId, PlaybackStartAnswer* pAnswer, void* pReserved)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Start(iSession, MakeStream(*pRecord, pAnswer)); }, iHandle, pRecord, iSession, pAnswer,
-        pReserved);
+        __func__, [&] { return Start(iMediaSessionId, MakeStream(*pRecord, pAnswer)); }, iSdkHandle, pRecord,
+        iMediaSessionId, pAnswer, pReserved);
 }
 
-int32_t ZORVA_StartPlaybackByTimeEx2(int32_t iHandle, const PlaybackByTimeStartRecord* pRecord, int32_t iSession,
-                                     PlaybackStartAnswerEx* pAnswerEx, PlaybackStartAnswer* pAnswer)
+int32_t ZORVA_StartPlaybackByTimeEx2(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
+                                     int32_t iMediaSessionId, PlaybackStartAnswerEx* pAnswerEx,
+                                     PlaybackStartAnswer* pAnswer)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Start(iSession, MakeStream(*pRecord, pAnswer)); }, iHandle, pRecord, iSession, pAnswerEx,
-        pAnswer);
+        __func__, [&] { return Start(iMediaSessionId, MakeStream(*pRecord, pAnswer)); }, iSdkHandle, pRecord,
+        iMediaSessionId, pAnswerEx, pAnswer);
 }
 
-int32_t ZORVA_StartPlaybackByFileEx(int32_t iHandle, const PlaybackByFileStartRecord* pRecord, int32_t iSession,
-                                    void* pReserved)
+int32_t ZORVA_StartPlaybackByFileEx(int32_t iSdkHandle, const PlaybackByFileStartRecord* pRecord,
+                                    int32_t iMediaSessionId, void* pReserved)
 {
     const Stream struStream =
         MakeStream(pRecord->struCallbacks, pRecord->tBeginTime, pRecord->tEndTime, pRecord->iBackPlay != 0);
     return CPlatform::Serve(
-        __func__, [&] { return Start(iSession, struStream); }, iHandle, pRecord, iSession, pReserved);
+        __func__, [&] { return Start(iMediaSessionId, struStream); }, iSdkHandle, pRecord, iMediaSessionId, pReserved);
 }
 
-int32_t ZORVA_StartPlaybackByLocalFileEx(int32_t iHandle, const LocalFileStartRecord* pRecord, int32_t iSession,
-                                         void* pReserved)
+int32_t ZORVA_StartPlaybackByLocalFileEx(int32_t iSdkHandle, const LocalFileStartRecord* pRecord,
+                                         int32_t iMediaSessionId, void* pReserved)
 {
     return CPlatform::Serve(
-        __func__, [&] { return StartLocalFile(iSession, *pRecord); }, iHandle, pRecord, iSession, pReserved);
+        __func__, [&] { return StartLocalFile(iMediaSessionId, *pRecord); }, iSdkHandle, pRecord, iMediaSessionId,
+        pReserved);
 }
 
-int32_t ZORVA_ContinuePlaybackByTime(int32_t iHandle, const PlaybackByTimeStartRecord* pRecord, int32_t iSession,
-                                     PlaybackStartAnswer* pAnswer)
+int32_t ZORVA_ContinuePlaybackByTime(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
+                                     int32_t iMediaSessionId, PlaybackStartAnswer* pAnswer)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Continue(iSession, MakeStream(*pRecord, pAnswer)); }, iHandle, pRecord, iSession,
-        pAnswer);
+        __func__, [&] { return Continue(iMediaSessionId, MakeStream(*pRecord, pAnswer)); }, iSdkHandle, pRecord,
+        iMediaSessionId, pAnswer);
 }
 
-int32_t ZORVA_ContinuePlaybackByTimeEx(int32_t iHandle, const PlaybackByTimeStartRecord* pRecord, int32_t iSession,
-                                       PlaybackStartAnswer* pAnswer, PlaybackStartAnswerEx* pAnswerEx)
+int32_t ZORVA_ContinuePlaybackByTimeEx(int32_t iSdkHandle, const PlaybackByTimeStartRecord* pRecord,
+                                       int32_t iMediaSessionId, PlaybackStartAnswer* pAnswer,
+                                       PlaybackStartAnswerEx* pAnswerEx)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Continue(iSession, MakeStream(*pRecord, pAnswer)); }, iHandle, pRecord, iSession,
-        pAnswer, pAnswerEx);
+        __func__, [&] { return Continue(iMediaSessionId, MakeStream(*pRecord, pAnswer)); }, iSdkHandle, pRecord,
+        iMediaSessionId, pAnswer, pAnswerEx);
 }
 
-int32_t ZORVA_SetDecode(int32_t iHandle, int32_t iSession, int32_t iDecodeMode)
+int32_t ZORVA_SetDecode(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iDecodeMode)
 {
-    return CPlatform::Serve(__func__, OnStream(iSession), iHandle, iSession, iDecodeMode);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId), iSdkHandle, iMediaSessionId, iDecodeMode);
 }
 
-int32_t ZORVA_EnableLargePicAdjustment(int32_t iHandle, int32_t iSession, int32_t iValue)
+int32_t ZORVA_EnableLargePicAdjustment(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iValue)
 {
-    return CPlatform::Serve(__func__, OnStream(iSession), iHandle, iSession, iValue);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId), iSdkHandle, iMediaSessionId, iValue);
 }
 
-int32_t ZORVA_StopMediaPlayback(int32_t iHandle, int32_t iSession)
+int32_t ZORVA_StopMediaPlayback(int32_t iSdkHandle, int32_t iMediaSessionId)
 {
     const auto change = [](Stream& struStream) { struStream.bHalted = !struStream.bLocal; };
-    return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, change), iSdkHandle, iMediaSessionId);
 }
 
-int32_t ZORVA_StopPlaybackEx(int32_t iHandle, int32_t iSession)
+int32_t ZORVA_StopPlaybackEx(int32_t iSdkHandle, int32_t iMediaSessionId)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Streams().Release(iSession, false); }, iHandle, iSession);
+        __func__, [&] { return Streams().Release(iMediaSessionId, false); }, iSdkHandle, iMediaSessionId);
 }
 
-int32_t ZORVA_StopPlayback(int32_t iHandle, int32_t iSession)
+int32_t ZORVA_StopPlayback(int32_t iSdkHandle, int32_t iMediaSessionId)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Streams().Release(iSession, true); }, iHandle, iSession);
+        __func__, [&] { return Streams().Release(iMediaSessionId, true); }, iSdkHandle, iMediaSessionId);
 }
 
-int32_t ZORVA_PlaybackSeek(int32_t iHandle, int32_t iSession, const PlaybackSeekRecord* pRecord)
+int32_t ZORVA_PlaybackSeek(int32_t iSdkHandle, int32_t iMediaSessionId, const PlaybackSeekRecord* pRecord)
 {
     const auto change = [&](Stream& struStream)
     {
@@ -193,81 +196,83 @@ int32_t ZORVA_PlaybackSeek(int32_t iHandle, int32_t iSession, const PlaybackSeek
         struStream.dSpeed = SpeedOf(pRecord->iSpeed);
         struStream.bBackward = pRecord->iBack != 0;
     };
-    return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession, pRecord);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, change), iSdkHandle, iMediaSessionId, pRecord);
 }
 
-int32_t ZORVA_PlaybackPause(int32_t iHandle, int32_t iSession)
+int32_t ZORVA_PlaybackPause(int32_t iSdkHandle, int32_t iMediaSessionId)
 {
     const auto change = [&](Stream& struStream) { struStream.bPaused = true; };
-    return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, change), iSdkHandle, iMediaSessionId);
 }
 
-int32_t ZORVA_PlaybackResume(int32_t iHandle, int32_t iSession)
+int32_t ZORVA_PlaybackResume(int32_t iSdkHandle, int32_t iMediaSessionId)
 {
     const auto change = [&](Stream& struStream) { struStream.bPaused = false; };
-    return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, change), iSdkHandle, iMediaSessionId);
 }
 
-int32_t ZORVA_PlaybackFrameStep(int32_t iHandle, int32_t iSession)
+int32_t ZORVA_PlaybackFrameStep(int32_t iSdkHandle, int32_t iMediaSessionId)
 {
-    return CPlatform::Serve(__func__, OnStream(iSession, &Stream::StepFrame), iHandle, iSession);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, &Stream::StepFrame), iSdkHandle, iMediaSessionId);
 }
 
-int32_t ZORVA_SetPlaybackSpeed(int32_t iHandle, int32_t iSession, int32_t iSpeed)
+int32_t ZORVA_SetPlaybackSpeed(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iSpeed)
 {
     const auto change = [&](Stream& struStream) { struStream.dSpeed = SpeedOf(iSpeed); };
-    return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession, iSpeed);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, change), iSdkHandle, iMediaSessionId, iSpeed);
 }
 
-int32_t ZORVA_GetPlayedTime(int32_t iHandle, int32_t iSession, int64_t* pTime)
+int32_t ZORVA_GetPlayedTime(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t* pTime)
 {
     const auto read = [&](const Stream& struStream) { *pTime = WholeSeconds(struStream); };
-    return CPlatform::Serve(__func__, OnStream(iSession, read), iHandle, iSession, pTime);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, read), iSdkHandle, iMediaSessionId, pTime);
 }
 
-int32_t ZORVA_GetFrameTime(int32_t iHandle, int32_t iSession, int64_t* pTime)
+int32_t ZORVA_GetFrameTime(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t* pTime)
 {
     const auto read = [&](const Stream& struStream)
     { *pTime = std::min(struStream.tBeginTime, INT64_MAX - INT32_MAX) + WholeSeconds(struStream); };
-    return CPlatform::Serve(__func__, OnStream(iSession, read), iHandle, iSession, pTime);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, read), iSdkHandle, iMediaSessionId, pTime);
 }
 
-int32_t ZORVA_GetFrameDataLen(int32_t iHandle, int32_t iSession, uint32_t* pBytes)
+int32_t ZORVA_GetFrameDataLen(int32_t iSdkHandle, int32_t iMediaSessionId, uint32_t* pBytes)
 {
     const auto read = [&](const Stream& struStream) { *pBytes = struStream.iBytes; };
-    return CPlatform::Serve(__func__, OnStream(iSession, read), iHandle, iSession, pBytes);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, read), iSdkHandle, iMediaSessionId, pBytes);
 }
 
-int32_t ZORVA_SetLocalPlaybackDirection(int32_t iHandle, int32_t iSession, int32_t iDirection)
+int32_t ZORVA_SetLocalPlaybackDirection(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iDirection)
 {
     const auto change = [&](Stream& struStream) { struStream.bBackward = iDirection != 0; };
-    return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession, iDirection);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, change), iSdkHandle, iMediaSessionId, iDirection);
 }
 
-int32_t ZORVA_SetLocalPlaybackPos(int32_t iHandle, int32_t iSession, float fPosition)
+int32_t ZORVA_SetLocalPlaybackPos(int32_t iSdkHandle, int32_t iMediaSessionId, float fPosition)
 {
     const auto change = [&](Stream& struStream) { struStream.MoveTo(fPosition * struStream.dLength); };
-    return CPlatform::Serve(__func__, OnStream(iSession, change), iHandle, iSession, fPosition);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, change), iSdkHandle, iMediaSessionId, fPosition);
 }
 
-int32_t ZORVA_GetLocalPlaybackPos(int32_t iHandle, int32_t iSession, float* pPosition)
+int32_t ZORVA_GetLocalPlaybackPos(int32_t iSdkHandle, int32_t iMediaSessionId, float* pPosition)
 {
     const auto read = [&](const Stream& struStream)
     { *pPosition = struStream.dLength > 0 ? static_cast<float>(struStream.dPosition / struStream.dLength) : 0; };
-    return CPlatform::Serve(__func__, OnStream(iSession, read), iHandle, iSession, pPosition);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, read), iSdkHandle, iMediaSessionId, pPosition);
 }
 
-int32_t ZORVA_GetLocalPlaybackStartEndTime(int32_t iHandle, int32_t iSession, uint32_t* pBeginTime, uint32_t* pEndTime)
+int32_t ZORVA_GetLocalPlaybackStartEndTime(int32_t iSdkHandle, int32_t iMediaSessionId, uint32_t* pBeginTime,
+                                           uint32_t* pEndTime)
 {
     const auto read = [&](const Stream&)
     {
         *pBeginTime = 0;
         *pEndTime = CStreams::LocalFileSeconds;
     };
-    return CPlatform::Serve(__func__, OnStream(iSession, read), iHandle, iSession, pBeginTime, pEndTime);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId, read), iSdkHandle, iMediaSessionId, pBeginTime,
+                            pEndTime);
 }
 
-int32_t ZORVA_GetLocalPlaybackFileTime(int32_t iHandle, int32_t iSession, void* pFileTime)
+int32_t ZORVA_GetLocalPlaybackFileTime(int32_t iSdkHandle, int32_t iMediaSessionId, void* pFileTime)
 {
-    return CPlatform::Serve(__func__, OnStream(iSession), iHandle, iSession, pFileTime);
+    return CPlatform::Serve(__func__, OnStream(iMediaSessionId), iSdkHandle, iMediaSessionId, pFileTime);
 }

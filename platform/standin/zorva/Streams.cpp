@@ -15,9 +15,9 @@ namespace
 constexpr uint16_t FramesPerSecond = 25;
 
 /// One key for each stream, so that its callbacks come in order.
-std::string KeyOf(int32_t iSession)
+std::string KeyOf(int32_t iMediaSessionId)
 {
-    return "stream" + std::to_string(iSession);
+    return "stream" + std::to_string(iMediaSessionId);
 }
 
 bool Plays(const Stream& struStream, uint64_t nSerial)
@@ -25,11 +25,11 @@ bool Plays(const Stream& struStream, uint64_t nSerial)
     return struStream.nSerial == nSerial && !struStream.bHalted;
 }
 
-void SendMediaEvent(const PlaybackCallbacks& struCallbacks, int32_t iEvent, int32_t iSession)
+void SendMediaEvent(const PlaybackCallbacks& struCallbacks, int32_t iEvent, int32_t iMediaSessionId)
 {
     if (struCallbacks.pfnMediaEvent != nullptr)
     {
-        struCallbacks.pfnMediaEvent(iEvent, 0, iSession, struCallbacks.pMediaEventUser);
+        struCallbacks.pfnMediaEvent(iEvent, 0, iMediaSessionId, struCallbacks.pMediaEventUser);
     }
 }
 
@@ -47,10 +47,10 @@ void Stream::StepFrame()
     MoveTo(dPosition + (bBackward ? -1.0 : 1.0) / FramesPerSecond);
 }
 
-std::optional<Stream> CStreams::Find(int32_t iSession) const
+std::optional<Stream> CStreams::Find(int32_t iMediaSessionId) const
 {
     const std::lock_guard lock(m_mutex);
-    const auto it = m_mapStreams.find(iSession);
+    const auto it = m_mapStreams.find(iMediaSessionId);
     return it != m_mapStreams.end() ? std::optional(it->second) : std::nullopt;
 }
 
@@ -59,28 +59,29 @@ std::vector<int32_t> CStreams::OpenSessions() const
     const std::lock_guard lock(m_mutex);
     std::vector<int32_t> vecSessions;
     vecSessions.reserve(m_mapStreams.size());
-    for (const auto& [iSession, struStream] : m_mapStreams)
+    for (const auto& [iMediaSessionId, struStream] : m_mapStreams)
     {
-        vecSessions.push_back(iSession);
+        vecSessions.push_back(iMediaSessionId);
     }
     return vecSessions;
 }
 
-void CStreams::Play(int32_t iSession, Stream struStream)
+void CStreams::Play(int32_t iMediaSessionId, Stream struStream)
 {
     {
         const std::lock_guard lock(m_mutex);
         struStream.nSerial = ++m_nLastSerial;
-        m_mapStreams[iSession] = struStream;
+        m_mapStreams[iMediaSessionId] = struStream;
     }
-    CPlatform::Current().Callbacks().Post(
-        [this, iSession, nSerial = struStream.nSerial] { Announce(iSession, nSerial); }, KeyOf(iSession));
+    CPlatform::Current().Callbacks().Post([this, iMediaSessionId, nSerial = struStream.nSerial]
+                                          { Announce(iMediaSessionId, nSerial); },
+                                          KeyOf(iMediaSessionId));
 }
 
-int32_t CStreams::Change(int32_t iSession, const std::function<void(Stream&)>& change)
+int32_t CStreams::Change(int32_t iMediaSessionId, const std::function<void(Stream&)>& change)
 {
     const std::lock_guard lock(m_mutex);
-    const auto it = m_mapStreams.find(iSession);
+    const auto it = m_mapStreams.find(iMediaSessionId);
     if (it == m_mapStreams.end())
     {
         return PlatformError::NotFound;
@@ -89,10 +90,10 @@ int32_t CStreams::Change(int32_t iSession, const std::function<void(Stream&)>& c
     return ZORVA_OK;
 }
 
-int32_t CStreams::Release(int32_t iSession, bool bLocal)
+int32_t CStreams::Release(int32_t iMediaSessionId, bool bLocal)
 {
     const std::lock_guard lock(m_mutex);
-    const auto it = m_mapStreams.find(iSession);
+    const auto it = m_mapStreams.find(iMediaSessionId);
     if (it == m_mapStreams.end() || it->second.bLocal != bLocal)
     {
         return PlatformError::NotFound;
@@ -120,34 +121,34 @@ CStreams::News CStreams::Advance(Stream& struStream)
     return bAtEnd ? News::DataOver : News::None;
 }
 
-void CStreams::Announce(int32_t iSession, uint64_t nSerial)
+void CStreams::Announce(int32_t iMediaSessionId, uint64_t nSerial)
 {
-    const std::optional<Stream> struStream = Find(iSession);
+    const std::optional<Stream> struStream = Find(iMediaSessionId);
     if (!struStream || !Plays(*struStream, nSerial))
     {
         return;
     }
     const PlaybackCallbacks& struCallbacks = struStream->struCallbacks;
-    SendMediaEvent(struCallbacks, ZORVA_MediaEvent::StreamStarted, iSession);
+    SendMediaEvent(struCallbacks, ZORVA_MediaEvent::StreamStarted, iMediaSessionId);
     if (struCallbacks.pfnFrameInfo != nullptr)
     {
         struCallbacks.pfnFrameInfo(0, PictureWidth, PictureHeight, FramesPerSecond, 0, 0, 0, 0, 0,
                                    struCallbacks.pFrameInfoUser);
     }
-    ScheduleTick(iSession, nSerial);
+    ScheduleTick(iMediaSessionId, nSerial);
 }
 
-void CStreams::ScheduleTick(int32_t iSession, uint64_t nSerial)
+void CStreams::ScheduleTick(int32_t iMediaSessionId, uint64_t nSerial)
 {
     CPlatform::Current().Callbacks().PostAfter(
-        TickMs, [=] { Tick(iSession, nSerial); }, KeyOf(iSession));
+        TickMs, [=] { Tick(iMediaSessionId, nSerial); }, KeyOf(iMediaSessionId));
 }
 
-void CStreams::Tick(int32_t iSession, uint64_t nSerial)
+void CStreams::Tick(int32_t iMediaSessionId, uint64_t nSerial)
 {
     News enumNews = News::Ended;
     PlaybackCallbacks struCallbacks{};
-    Change(iSession,
+    Change(iMediaSessionId,
            [&](Stream& struStream)
            {
                enumNews = Plays(struStream, nSerial) ? Advance(struStream) : News::Ended;
@@ -156,17 +157,17 @@ void CStreams::Tick(int32_t iSession, uint64_t nSerial)
 
     if (enumNews == News::DataOver)
     {
-        SendMediaEvent(struCallbacks, ZORVA_MediaEvent::DataOver, iSession);
+        SendMediaEvent(struCallbacks, ZORVA_MediaEvent::DataOver, iMediaSessionId);
     }
     else if (enumNews == News::RenderOver)
     {
         Brennic::PlaybackPush struPush{};
-        struPush.iMediaSessionId = iSession;
+        struPush.iMediaSessionId = iMediaSessionId;
         CPlatform::Current().Push(Brennic::PlaybackPushType::RenderOver, &struPush);
     }
     if (enumNews != News::Ended)
     {
-        ScheduleTick(iSession, nSerial);
+        ScheduleTick(iMediaSessionId, nSerial);
     }
 }
 

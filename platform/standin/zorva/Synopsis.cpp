@@ -61,8 +61,8 @@ int32_t ZORVA_GetAbstractAnalysisTimeSec(int32_t iSdkHandle, const SynopsisQuery
     return CPlatform::Serve(__func__, answer, iSdkHandle, pQuery, pAnswer, iAnswerSize);
 }
 
-int32_t ZORVA_GetAbstractSummaryInfo(int32_t iSdkHandle, const SynopsisQueryRecord* pQuery,
-                                     ZORVA_Collector pfnCollector, void* pUser)
+int32_t ZORVA_GetAbstractSummaryInfo(int32_t iSdkHandle, const SynopsisQueryRecord* pQuery, ZORVA_Collector pfnCollect,
+                                     void* pUser)
 {
     const auto answer = [&]
     {
@@ -75,8 +75,8 @@ int32_t ZORVA_GetAbstractSummaryInfo(int32_t iSdkHandle, const SynopsisQueryReco
             vecEntries.push_back({struFound.tBeginTime, struFound.tEndTime, iCount, {}, struFound.vecValues.data()});
         }
         const SynopsisSummaryList struList{static_cast<uint32_t>(vecEntries.size()), {}, vecEntries.data()};
-        pfnCollector(ZORVA_SYNOPSIS_SUMMARY_LIST, &struList, 0, pUser);
+        pfnCollect(ZORVA_SYNOPSIS_SUMMARY_LIST, &struList, 0, pUser);
         return ZORVA_OK;
     };
-    return CPlatform::Serve(__func__, answer, iSdkHandle, pQuery, pfnCollector, pUser);
+    return CPlatform::Serve(__func__, answer, iSdkHandle, pQuery, pfnCollect, pUser);
 }

@@ -101,21 +101,21 @@ void CTags::RemoveElsewhere(const std::vector<int32_t>& vecIds)
 
 using namespace StandIn;
 
-int32_t ZORVA_AddRecordTag(int32_t iHandle, const TagAddRecord* pRecord, char* szTagId, int32_t iTagIdSize)
+int32_t ZORVA_AddRecordTag(int32_t iSdkHandle, const TagAddRecord* pRecord, char* szTagId, int32_t iTagIdSize)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Add(*pRecord, szTagId, iTagIdSize); }, iHandle, pRecord, szTagId, iTagIdSize);
+        __func__, [&] { return Add(*pRecord, szTagId, iTagIdSize); }, iSdkHandle, pRecord, szTagId, iTagIdSize);
 }
 
-int32_t ZORVA_QueryRecordTag(int32_t iHandle, const TagQueryRecord* pRecord, TagQueryAnswer** ppAnswer,
+int32_t ZORVA_QueryRecordTag(int32_t iSdkHandle, const TagQueryRecord* pRecord, TagQueryAnswer** ppAnswer,
                              int32_t iReserved)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Query(*pRecord, *ppAnswer); }, iHandle, pRecord, ppAnswer, iReserved);
+        __func__, [&] { return Query(*pRecord, *ppAnswer); }, iSdkHandle, pRecord, ppAnswer, iReserved);
 }
 
-int32_t ZORVA_DelRecordTag(int32_t iHandle, const char* szTagIds, int32_t iReserved)
+int32_t ZORVA_DelRecordTag(int32_t iSdkHandle, const char* szTagIds, int32_t iReserved)
 {
     return CPlatform::Serve(
-        __func__, [&] { return Delete(szTagIds); }, iHandle, szTagIds, iReserved);
+        __func__, [&] { return Delete(szTagIds); }, iSdkHandle, szTagIds, iReserved);
 }

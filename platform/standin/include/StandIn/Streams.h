@@ -51,16 +51,16 @@ public:
     static constexpr int64_t LocalFileSeconds = 10; ///< The length of any local file that exists.
 
     /// From its start until its release, halted too.
-    bool IsOpen(int32_t iSession) const { return Find(iSession).has_value(); }
+    bool IsOpen(int32_t iMediaSessionId) const { return Find(iMediaSessionId).has_value(); }
     /// A copy of an open stream, through whose callbacks a test can speak for the platform.
-    std::optional<Stream> Find(int32_t iSession) const;
+    std::optional<Stream> Find(int32_t iMediaSessionId) const;
     std::vector<int32_t> OpenSessions() const;
 
     /// Plays a range under the session id, in place of whatever had it.
-    void Play(int32_t iSession, Stream struStream);
+    void Play(int32_t iMediaSessionId, Stream struStream);
     /// Runs `change` under the service's lock. These two give a platform result.
-    int32_t Change(int32_t iSession, const std::function<void(Stream&)>& change);
-    int32_t Release(int32_t iSession, bool bLocal);
+    int32_t Change(int32_t iMediaSessionId, const std::function<void(Stream&)>& change);
+    int32_t Release(int32_t iMediaSessionId, bool bLocal);
 
 private:
     /// What a step has to report.
@@ -73,9 +73,9 @@ private:
     };
 
     static News Advance(Stream& struStream);
-    void Announce(int32_t iSession, uint64_t nSerial);
-    void ScheduleTick(int32_t iSession, uint64_t nSerial);
-    void Tick(int32_t iSession, uint64_t nSerial);
+    void Announce(int32_t iMediaSessionId, uint64_t nSerial);
+    void ScheduleTick(int32_t iMediaSessionId, uint64_t nSerial);
+    void Tick(int32_t iMediaSessionId, uint64_t nSerial);
 
     mutable std::mutex m_mutex;
     // Guarded by m_mutex.
