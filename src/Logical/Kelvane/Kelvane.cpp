@@ -22,7 +22,7 @@ CKelvane* CKelvane::Instance()
 
 CKelvane::CKelvane()
     : m_pResourceManagers(std::make_unique<ResourceManagerList>()),
-      m_pPlaybackManager(std::make_unique<CPlaybackManagerDelegate>(m_pResourceManagers.get()))
+      m_pPlaybackManager(std::make_unique<CPlaybackManagerDelegate>(*m_pResourceManagers))
 {
 }
 

@@ -3,12 +3,10 @@
 #include "Download/DownloadManagerDelegate.h"
 #include "Playback/PlaybackDelegate.h"
 #include "RecordAbstract/RecordAbstractDelegate.h"
-#include "RecordSnapshot/RecordSnapshotDelegate.h"
-
-#include "RecordLock/RecordLockDelegate.h"
-#include "RecordTag/RecordTagDelegate.h"
-
 #include "RecordData/RecordDataDelegate.h"
+#include "RecordLock/RecordLockDelegate.h"
+#include "RecordSnapshot/RecordSnapshotDelegate.h"
+#include "RecordTag/RecordTagDelegate.h"
 
 #include <Common/Utility.h>
 
@@ -18,7 +16,7 @@ namespace
 {
 
 template <class TDelegate, class... TArgs>
-TDelegate* Create(TArgs... args)
+TDelegate* Create(const TArgs&... args)
 {
     return new TDelegate(Common::GetUniqueNum(), args...);
 }
@@ -35,14 +33,13 @@ void Destroy(TInterface* pObject)
 
 } // namespace
 
-CPlaybackManager::CPlaybackManager(const ResourceManagerList* pResourceManagers)
-    : m_pResourceManagers(pResourceManagers)
+CPlaybackManager::CPlaybackManager(const ResourceManagerList& vecManagers) : m_vecManagers(vecManagers)
 {
 }
 
 IRecordData* CPlaybackManager::CreateRecordData(uint32_t iSdkHandle)
 {
-    return Create<CRecordDataDelegate>(m_pResourceManagers, iSdkHandle);
+    return Create<CRecordDataDelegate>(m_vecManagers, iSdkHandle);
 }
 
 void CPlaybackManager::DestroyRecordData(IRecordData* pRecordData)
@@ -52,7 +49,7 @@ void CPlaybackManager::DestroyRecordData(IRecordData* pRecordData)
 
 IPlayback* CPlaybackManager::CreatePlayback(uint32_t iSdkHandle)
 {
-    return Create<CPlaybackDelegate>(m_pResourceManagers, &m_timerMgr, iSdkHandle);
+    return Create<CPlaybackDelegate>(m_vecManagers, &m_timerMgr, iSdkHandle);
 }
 
 void CPlaybackManager::DestroyPlayback(IPlayback* pPlayback)
@@ -62,7 +59,7 @@ void CPlaybackManager::DestroyPlayback(IPlayback* pPlayback)
 
 IDownloadManager* CPlaybackManager::CreateDownloadManager(uint32_t iSdkHandle)
 {
-    return Create<CDownloadManagerDelegate>(m_pResourceManagers, &m_timerMgr, iSdkHandle);
+    return Create<CDownloadManagerDelegate>(m_vecManagers, iSdkHandle);
 }
 
 void CPlaybackManager::DestroyDownloadManager(IDownloadManager* pDownloadManager)
@@ -72,7 +69,7 @@ void CPlaybackManager::DestroyDownloadManager(IDownloadManager* pDownloadManager
 
 IRecordTag* CPlaybackManager::CreateRecordTag(uint32_t iSdkHandle)
 {
-    return Create<CRecordTagDelegate>(m_pResourceManagers, iSdkHandle);
+    return Create<CRecordTagDelegate>(m_vecManagers, iSdkHandle);
 }
 
 void CPlaybackManager::DestroyRecordTag(IRecordTag* pRecordTag)
@@ -82,7 +79,7 @@ void CPlaybackManager::DestroyRecordTag(IRecordTag* pRecordTag)
 
 IRecordLock* CPlaybackManager::CreateRecordLock(uint32_t iSdkHandle)
 {
-    return Create<CRecordLockDelegate>(m_pResourceManagers, iSdkHandle);
+    return Create<CRecordLockDelegate>(m_vecManagers, iSdkHandle);
 }
 
 void CPlaybackManager::DestroyRecordLock(IRecordLock* pRecordLock)
@@ -92,7 +89,7 @@ void CPlaybackManager::DestroyRecordLock(IRecordLock* pRecordLock)
 
 IRecordSnapshot* CPlaybackManager::CreateRecordSnapshot(uint32_t iSdkHandle)
 {
-    return Create<CRecordSnapshotDelegate>(m_pResourceManagers, iSdkHandle);
+    return Create<CRecordSnapshotDelegate>(m_vecManagers, iSdkHandle);
 }
 
 void CPlaybackManager::DestroyRecordSnapshot(IRecordSnapshot* pRecordSnapshot)
@@ -102,7 +99,7 @@ void CPlaybackManager::DestroyRecordSnapshot(IRecordSnapshot* pRecordSnapshot)
 
 IRecordAbstract* CPlaybackManager::CreateRecordAbstract()
 {
-    return Create<CRecordAbstractDelegate>(m_pResourceManagers);
+    return Create<CRecordAbstractDelegate>(m_vecManagers);
 }
 
 void CPlaybackManager::DestroyRecordAbstract(IRecordAbstract* pRecordAbstract)

@@ -10,12 +10,12 @@
 namespace Kelvane
 {
 
-/// Makes the feature objects, and owns the timer manager that they borrow. It keeps no list of what it made.
+/// Makes the feature objects, and owns the timer manager that playbacks borrow. It keeps no list of what it made.
 /// The host calls it from one thread at a time, so it has no lock.
 class CPlaybackManager final
 {
 public:
-    explicit CPlaybackManager(const ResourceManagerList* pResourceManagers);
+    explicit CPlaybackManager(const ResourceManagerList& vecManagers);
 
     virtual IRecordData* CreateRecordData(uint32_t iSdkHandle);
     virtual void DestroyRecordData(IRecordData* pRecordData);
@@ -33,7 +33,7 @@ public:
     virtual void DestroyRecordAbstract(IRecordAbstract* pRecordAbstract);
 
 private:
-    const ResourceManagerList* const m_pResourceManagers;
+    const ResourceManagerList& m_vecManagers;
     norv::NTimerMgr m_timerMgr;
 };
 

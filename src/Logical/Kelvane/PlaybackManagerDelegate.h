@@ -13,8 +13,8 @@ namespace Kelvane
 class CPlaybackManagerDelegate final : public IPlaybackManagerEx
 {
 public:
-    explicit CPlaybackManagerDelegate(const ResourceManagerList* pResourceManagers)
-        : m_pManager(boost::make_shared<CPlaybackManager>(pResourceManagers))
+    explicit CPlaybackManagerDelegate(const ResourceManagerList& vecManagers)
+        : m_pManager(boost::make_shared<CPlaybackManager>(vecManagers))
     {
     }
 

@@ -18,16 +18,12 @@ CDownloadManager::CDownloadManager(int32_t iObjectHandle, int32_t iSdkHandle)
 {
 }
 
-int32_t CDownloadManager::Init(const ResourceManagerList* pResourceManagers, const norv::NTimerMgr* pTimerMgr)
+int32_t CDownloadManager::Init(const ResourceManagerList& vecManagers)
 {
-    if (pResourceManagers == nullptr || pTimerMgr == nullptr)
-    {
-        return ResultCode::Refused;
-    }
     // A start by time goes ahead even when a manager is missing, and needs the group manager to convert its times.
-    m_pLocalConfig = FindLocalConfig(*pResourceManagers);
-    m_pUserManager.Set(FindUserManager(*pResourceManagers));
-    m_pGroupManager.Set(FindGroupManager(*pResourceManagers));
+    m_pLocalConfig = FindLocalConfig(vecManagers);
+    m_pUserManager.Set(FindUserManager(vecManagers));
+    m_pGroupManager.Set(FindGroupManager(vecManagers));
     if (!HasAllManagers())
     {
         return ResultCode::Refused;

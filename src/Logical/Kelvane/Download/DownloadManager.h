@@ -8,7 +8,6 @@
 #include <Kelvane/IDownloadManager.h>
 #include <ZORVA/Download.h>
 #include <norv/NMutex.h>
-#include <norv/NTimer.h>
 
 #include <atomic>
 #include <cstdint>
@@ -26,7 +25,7 @@ class CDownloadManager final : public Talmer::IFileStorageConfigObserver,
 public:
     CDownloadManager(int32_t iObjectHandle, int32_t iSdkHandle);
 
-    int32_t Init(const ResourceManagerList* pResourceManagers, const norv::NTimerMgr* pTimerMgr);
+    int32_t Init(const ResourceManagerList& vecManagers);
     int32_t UnInit();
 
     void UpdateLocalStorageConfig(const int32_t* pChangedItem) override;

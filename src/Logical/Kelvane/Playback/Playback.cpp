@@ -11,17 +11,17 @@ CPlayback::CPlayback(int32_t iObjectHandle, int32_t iSdkHandle)
 {
 }
 
-int32_t CPlayback::Init(const ResourceManagerList* pResourceManagers, Dorvik::IGroupManager* pGroupManager,
+int32_t CPlayback::Init(const ResourceManagerList& vecManagers, Dorvik::IGroupManager* pGroupManager,
                         Talmer::ILocalConfig* pLocalConfig, norv::NTimerMgr* pTimerMgr)
 {
-    if (pResourceManagers == nullptr || pGroupManager == nullptr || pLocalConfig == nullptr || pTimerMgr == nullptr)
+    if (pGroupManager == nullptr || pLocalConfig == nullptr)
     {
         return ResultCode::Refused;
     }
     m_pIGroupManager = pGroupManager;
     m_pTimerMgr = pTimerMgr;
 
-    m_pIUserManager.Set(FindUserManager(*pResourceManagers));
+    m_pIUserManager.Set(FindUserManager(vecManagers));
     if (const auto pLoginManager = FindLoginManager(m_pIUserManager.Get(), m_iSdkHandle))
     {
         pLoginManager->AddObserver(this);

@@ -51,7 +51,7 @@ class CPlayback final : public Talmer::IFileStorageConfigObserver,
 public:
     CPlayback(int32_t iObjectHandle, int32_t iSdkHandle);
 
-    int32_t Init(const ResourceManagerList* pResourceManagers, Dorvik::IGroupManager* pGroupManager,
+    int32_t Init(const ResourceManagerList& vecManagers, Dorvik::IGroupManager* pGroupManager,
                  Talmer::ILocalConfig* pLocalConfig, norv::NTimerMgr* pTimerMgr);
     int32_t UnInit();
 

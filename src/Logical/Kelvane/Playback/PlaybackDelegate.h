@@ -13,12 +13,11 @@ namespace Kelvane
 class CPlaybackDelegate final : public CFeatureDelegate<IPlayback, CPlayback>
 {
 public:
-    CPlaybackDelegate(int32_t iObjectHandle, const ResourceManagerList* pResourceManagers, norv::NTimerMgr* pTimerMgr,
+    CPlaybackDelegate(int32_t iObjectHandle, const ResourceManagerList& vecManagers, norv::NTimerMgr* pTimerMgr,
                       uint32_t iSdkHandle)
         : CFeatureDelegate(iObjectHandle, static_cast<int32_t>(iSdkHandle))
     {
-        m_pObject->Init(pResourceManagers, FindGroupManager(*pResourceManagers), FindLocalConfig(*pResourceManagers),
-                        pTimerMgr);
+        m_pObject->Init(vecManagers, FindGroupManager(vecManagers), FindLocalConfig(vecManagers), pTimerMgr);
     }
 
     void SetStreamParamByTime(const std::string& strChannelId, uint64_t nDisplayValue,

@@ -117,13 +117,9 @@ CRecordAbstract::CRecordAbstract(int32_t iObjectHandle)
 {
 }
 
-int32_t CRecordAbstract::Init(const ResourceManagerList* pResourceManagers)
+int32_t CRecordAbstract::Init(const ResourceManagerList& vecManagers)
 {
-    if (pResourceManagers == nullptr)
-    {
-        return ResultCode::Refused;
-    }
-    m_pUserManager.Set(FindUserManager(*pResourceManagers));
+    m_pUserManager.Set(FindUserManager(vecManagers));
     return ResultCode::Ok;
 }
 

@@ -36,7 +36,7 @@ class CRecordAbstract final : public CFeatureObject<CRecordAbstract, IRecordAbst
 public:
     explicit CRecordAbstract(int32_t iObjectHandle);
 
-    int32_t Init(const ResourceManagerList* pResourceManagers);
+    int32_t Init(const ResourceManagerList& vecManagers);
     int32_t UnInit();
 
     uint32_t QueryTimeSec(const RecordAbstractQueryParam& struParam);

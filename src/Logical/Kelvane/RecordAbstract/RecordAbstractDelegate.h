@@ -9,10 +9,10 @@ namespace Kelvane
 class CRecordAbstractDelegate final : public CFeatureDelegate<IRecordAbstract, CRecordAbstract>
 {
 public:
-    CRecordAbstractDelegate(int32_t iObjectHandle, const ResourceManagerList* pResourceManagers)
+    CRecordAbstractDelegate(int32_t iObjectHandle, const ResourceManagerList& vecManagers)
         : CFeatureDelegate(iObjectHandle)
     {
-        m_pObject->Init(pResourceManagers);
+        m_pObject->Init(vecManagers);
     }
 
     uint32_t QueryTimeSec(const RecordAbstractQueryParam& struParam) override

@@ -24,14 +24,10 @@ CRecordData::CRecordData(int32_t iObjectHandle, int32_t iSdkHandle)
 {
 }
 
-int32_t CRecordData::Init(const ResourceManagerList* pResourceManagers)
+int32_t CRecordData::Init(const ResourceManagerList& vecManagers)
 {
-    if (pResourceManagers == nullptr)
-    {
-        return ResultCode::Refused;
-    }
-    m_pGroupManager.Set(FindGroupManager(*pResourceManagers));
-    m_pLocalConfig.Set(FindLocalConfig(*pResourceManagers));
+    m_pGroupManager.Set(FindGroupManager(vecManagers));
+    m_pLocalConfig.Set(FindLocalConfig(vecManagers));
     return ResultCode::Ok;
 }
 

@@ -27,7 +27,7 @@ class CRecordData final : public CPostingObject<CRecordData, IRecordDataObserver
 public:
     CRecordData(int32_t iObjectHandle, int32_t iSdkHandle);
 
-    int32_t Init(const ResourceManagerList* pResourceManagers);
+    int32_t Init(const ResourceManagerList& vecManagers);
     int32_t UnInit();
 
     // RecordDataQuery.cpp

@@ -9,10 +9,10 @@ namespace Kelvane
 class CRecordDataDelegate final : public CFeatureDelegate<IRecordData, CRecordData>
 {
 public:
-    CRecordDataDelegate(int32_t iObjectHandle, const ResourceManagerList* pResourceManagers, uint32_t iSdkHandle)
+    CRecordDataDelegate(int32_t iObjectHandle, const ResourceManagerList& vecManagers, uint32_t iSdkHandle)
         : CFeatureDelegate(iObjectHandle, static_cast<int32_t>(iSdkHandle))
     {
-        m_pObject->Init(pResourceManagers);
+        m_pObject->Init(vecManagers);
     }
 
     uint32_t StartRecordQueryOfChannels(const RecordQueryChannelsParam& struParam) override

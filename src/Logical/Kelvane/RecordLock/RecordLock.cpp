@@ -52,7 +52,7 @@ int32_t CRecordLock::Init(const ResourceManagerList& vecManagers, Brennic::IUser
 int32_t CRecordLock::UnInit()
 {
     m_taskQueue.Clear();
-    if (const auto pLoginManager = FindLoginManager(std::exchange(m_pUserManager, nullptr), m_iSdkHandle))
+    if (const auto pLoginManager = FindLoginManager(m_pUserManager, m_iSdkHandle))
     {
         pLoginManager->RemoveObserver(this);
     }

@@ -9,10 +9,10 @@ namespace Kelvane
 class CRecordLockDelegate final : public CFeatureDelegate<IRecordLock, CRecordLock>
 {
 public:
-    CRecordLockDelegate(int32_t iObjectHandle, const ResourceManagerList* pResourceManagers, uint32_t iSdkHandle)
+    CRecordLockDelegate(int32_t iObjectHandle, const ResourceManagerList& vecManagers, uint32_t iSdkHandle)
         : CFeatureDelegate(iObjectHandle, static_cast<int32_t>(iSdkHandle))
     {
-        m_pObject->Init(*pResourceManagers, FindUserManager(*pResourceManagers));
+        m_pObject->Init(vecManagers, FindUserManager(vecManagers));
     }
 
     int32_t OperateRecordLock(const RecordLockOperateParam& struParam) override

@@ -60,15 +60,11 @@ CRecordSnapshot::CRecordSnapshot(int32_t iObjectHandle, int32_t iSdkHandle)
 {
 }
 
-int32_t CRecordSnapshot::Init(const ResourceManagerList* pResourceManagers)
+int32_t CRecordSnapshot::Init(const ResourceManagerList& vecManagers)
 {
-    if (pResourceManagers == nullptr)
-    {
-        return ResultCode::Refused;
-    }
-    m_pGroupManager = FindGroupManager(*pResourceManagers);
-    m_pLocalConfig = FindLocalConfig(*pResourceManagers);
-    m_pUserManager = FindUserManager(*pResourceManagers);
+    m_pGroupManager = FindGroupManager(vecManagers);
+    m_pLocalConfig = FindLocalConfig(vecManagers);
+    m_pUserManager = FindUserManager(vecManagers);
     return ResultCode::Ok;
 }
 

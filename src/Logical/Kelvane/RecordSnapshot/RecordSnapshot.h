@@ -16,7 +16,7 @@ class CRecordSnapshot final : public CPostingObject<CRecordSnapshot, IRecordSnap
 public:
     CRecordSnapshot(int32_t iObjectHandle, int32_t iSdkHandle);
 
-    int32_t Init(const ResourceManagerList* pResourceManagers);
+    int32_t Init(const ResourceManagerList& vecManagers);
     int32_t UnInit();
 
     uint32_t RecordSnapshot(const RecordSnapshotParam& struParam, bool bClearPending);

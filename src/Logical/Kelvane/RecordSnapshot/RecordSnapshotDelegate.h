@@ -9,10 +9,10 @@ namespace Kelvane
 class CRecordSnapshotDelegate final : public CFeatureDelegate<IRecordSnapshot, CRecordSnapshot>
 {
 public:
-    CRecordSnapshotDelegate(int32_t iObjectHandle, const ResourceManagerList* pResourceManagers, uint32_t iSdkHandle)
+    CRecordSnapshotDelegate(int32_t iObjectHandle, const ResourceManagerList& vecManagers, uint32_t iSdkHandle)
         : CFeatureDelegate(iObjectHandle, static_cast<int32_t>(iSdkHandle))
     {
-        m_pObject->Init(pResourceManagers);
+        m_pObject->Init(vecManagers);
     }
 
     uint32_t RecordSnapshot(const RecordSnapshotParam& struParam, bool bClearPending) override

@@ -9,10 +9,10 @@ namespace Kelvane
 class CRecordTagDelegate final : public CFeatureDelegate<IRecordTag, CRecordTag>
 {
 public:
-    CRecordTagDelegate(int32_t iObjectHandle, const ResourceManagerList* pResourceManagers, uint32_t iSdkHandle)
+    CRecordTagDelegate(int32_t iObjectHandle, const ResourceManagerList& vecManagers, uint32_t iSdkHandle)
         : CFeatureDelegate(iObjectHandle, static_cast<int32_t>(iSdkHandle))
     {
-        m_pObject->Init(*pResourceManagers);
+        m_pObject->Init(vecManagers);
     }
 
     int32_t OperateRecordTag(const RecordTagInfo& struTag) override { return m_pObject->OperateRecordTag(struTag); }
