@@ -25,4 +25,15 @@ void GuardCallback(TBody&& body) noexcept
     }
 }
 
+/// The body of a collector whose data is a `TData` and whose user pointer a `TTarget`: runs `body(data, target)`
+/// unless either is null.
+template <class TData, class TTarget, class TBody>
+void GuardCollector(const void* pData, void* pUser, TBody&& body) noexcept
+{
+    if (pData != nullptr && pUser != nullptr)
+    {
+        GuardCallback([&] { body(*static_cast<const TData*>(pData), *static_cast<TTarget*>(pUser)); });
+    }
+}
+
 } // namespace Kelvane

@@ -11,6 +11,18 @@
 
 namespace Kelvane
 {
+namespace
+{
+
+void AppendEptzParams(const EptzListRecord& struList, std::vector<FisheyeEptzParam>& vecParams)
+{
+    for (const EptzRecord& struItem : CBoundedArray(struList.pItems, struList.iCount))
+    {
+        std::copy(std::begin(struItem.iValues), std::end(struItem.iValues), vecParams.emplace_back().iValues.begin());
+    }
+}
+
+} // namespace
 
 int32_t CPlayback::StartFisheye(int64_t nValue1, uint32_t iValue2, int32_t iValue3, int64_t nValue4)
 {
@@ -121,21 +133,10 @@ bool CPlayback::GetFisheyeEptzUpdateParams(uint64_t, std::vector<FisheyeEptzPara
 
 void CPlayback::ParseEptzUpdateParams(int32_t iType, const void* pData, int64_t, void* pUser)
 {
-    if (pData == nullptr || pUser == nullptr || iType != ZORVA_EptzListAnswer)
+    if (iType == ZORVA_EptzListAnswer)
     {
-        return;
+        GuardCollector<EptzListRecord, std::vector<FisheyeEptzParam>>(pData, pUser, AppendEptzParams);
     }
-    const auto& struList = *static_cast<const EptzListRecord*>(pData);
-    auto& vecParams = *static_cast<std::vector<FisheyeEptzParam>*>(pUser);
-    GuardCallback(
-        [&]
-        {
-            for (const EptzRecord& struItem : CBoundedArray(struList.pItems, struList.iCount))
-            {
-                std::copy(std::begin(struItem.iValues), std::end(struItem.iValues),
-                          vecParams.emplace_back().iValues.begin());
-            }
-        });
 }
 
 bool CPlayback::SetFisheyeEptzUpdateParams(uint64_t, const std::vector<FisheyeEptzParam>& vecParams)

@@ -16,17 +16,19 @@ namespace
 
 constexpr int32_t AskedFunctionIds[] = {14, 3, 15, 4, 16, 12, 6, 9};
 
-/// The collector of a rights query. Its user pointer is a `std::vector<int32_t>`.
+void AppendFunctionIds(const ChannelFunctionList& struList, std::vector<int32_t>& vecFunctionIds)
+{
+    const CBoundedArray functionIds(struList.pFunctionIds, struList.iCount);
+    vecFunctionIds.insert(vecFunctionIds.end(), functionIds.begin(), functionIds.end());
+}
+
+/// The collector of a rights query.
 void DealChannelFunctionsCallBack(int32_t iType, const void* pData, int64_t, void* pUser)
 {
-    if (iType != ZORVA_ChannelFunctionsAnswer || pData == nullptr || pUser == nullptr)
+    if (iType == ZORVA_ChannelFunctionsAnswer)
     {
-        return;
+        GuardCollector<ChannelFunctionList, std::vector<int32_t>>(pData, pUser, AppendFunctionIds);
     }
-    const auto& struAnswer = *static_cast<const ChannelFunctionList*>(pData);
-    const CBoundedArray functionIds(struAnswer.pFunctionIds, struAnswer.iCount);
-    auto& vecFunctionIds = *static_cast<std::vector<int32_t>*>(pUser);
-    GuardCallback([&] { vecFunctionIds.insert(vecFunctionIds.end(), functionIds.begin(), functionIds.end()); });
 }
 
 } // namespace

@@ -251,10 +251,9 @@ void CRecordAbstract::RecordQuerySummaryInfo(const RecordQuerySummaryInfoReq& st
 
 void CRecordAbstract::CommonSummaryInfoCallback(int32_t iType, const void* pData, int64_t, void* pUser)
 {
-    if (iType == ZORVA_SYNOPSIS_SUMMARY_LIST && pData != nullptr && pUser != nullptr)
+    if (iType == ZORVA_SYNOPSIS_SUMMARY_LIST)
     {
-        const auto& struList = *static_cast<const SynopsisSummaryList*>(pData);
-        GuardCallback([&] { AppendSummaries(struList, *static_cast<std::vector<AbstractSummaryInfo>*>(pUser)); });
+        GuardCollector<SynopsisSummaryList, std::vector<AbstractSummaryInfo>>(pData, pUser, AppendSummaries);
     }
 }
 

@@ -20,8 +20,9 @@ std::vector<uint32_t> ReadMasks(const uint32_t* pMasks, int32_t iCount)
     return {masks.begin(), masks.end()};
 }
 
-void ParseIvsFrames(const SmartAnalyzeBatch& struData, IvsFrameBatch& struBatch)
+void ParseIvsFrames(const SmartAnalyzeBatch& struData, IvsAnswers& struAnswers)
 {
+    IvsFrameBatch& struBatch = struAnswers.struBatch;
     const CBoundedArray frames(struData.pFrames, struData.iCount);
     struBatch.iCount = frames.size();
     for (const SmartAnalyzeFrame& struFrame : frames)
@@ -33,17 +34,9 @@ void ParseIvsFrames(const SmartAnalyzeBatch& struData, IvsFrameBatch& struBatch)
     }
 }
 
-void CollectAnswer(int32_t iType, const void* pData, IvsAnswers& struAnswers)
+void ReadStartAnswer(const SmartAnalyzeStartAnswer& struData, IvsAnswers& struAnswers)
 {
-    if (iType == SmartAnalyzeData::StartAnswer)
-    {
-        const auto& struData = *static_cast<const SmartAnalyzeStartAnswer*>(pData);
-        struAnswers.struStart = {ReadText(struData.szTaskId), ReadText(struData.szAnswerText)};
-    }
-    else if (iType == SmartAnalyzeData::Batch)
-    {
-        ParseIvsFrames(*static_cast<const SmartAnalyzeBatch*>(pData), struAnswers.struBatch);
-    }
+    struAnswers.struStart = {ReadText(struData.szTaskId), ReadText(struData.szAnswerText)};
 }
 
 /// The marked cells among the first columns of a row, as a mask.
@@ -63,9 +56,13 @@ uint32_t MaskOfRow(const uint8_t (&byCells)[IvsGridSize], int32_t iColumns)
 
 void CommonIvsCallback(int32_t iType, const void* pData, int64_t, void* pUser)
 {
-    if (pData != nullptr && pUser != nullptr)
+    if (iType == SmartAnalyzeData::StartAnswer)
     {
-        GuardCallback([&] { CollectAnswer(iType, pData, *static_cast<IvsAnswers*>(pUser)); });
+        GuardCollector<SmartAnalyzeStartAnswer, IvsAnswers>(pData, pUser, ReadStartAnswer);
+    }
+    else if (iType == SmartAnalyzeData::Batch)
+    {
+        GuardCollector<SmartAnalyzeBatch, IvsAnswers>(pData, pUser, ParseIvsFrames);
     }
 }
 
