@@ -32,13 +32,15 @@ namespace Kelvane
 /// One playback session. `IPlayback` documents its operations.
 ///
 /// It is entered by the host's calling and notification threads, the pool, the platform's callback threads, the timer
-/// thread and the picture worker's thread. The record-list lock comes before the state store's lock, and the timer lock
-/// before the timer object's own. No lock is held across a platform call, except that the picture lock waits for the
-/// worker's writes.
+/// thread and the picture worker's thread. The record-list, timer, picture and rules locks each come before the state
+/// store's, and the session never nests them in each other. Three locks can wait for the platform: the timer object's
+/// listener lock during a bit-rate sample, the timer lock while UnInit waits for that sample, and the picture lock
+/// while a stop waits for the worker's writes.
 ///
-/// A stop cannot be overtaken. It ends the current run, and whatever acts on the stream (starts, seeks, media events
-/// and the final release) belongs to a run and goes through `CStreamQueue`. So a run is cleared away before the next
-/// one's start begins, and a task whose run has ended only has to step back.
+/// A stop cannot be overtaken. It ends the current run, and whatever is posted to act on the stream (starts, seeks,
+/// speeds, group joins, sound openings, media events and the final release) belongs to a run and goes through
+/// `CStreamQueue`. So a run is cleared away before the next one's start begins, and a task whose run has ended only has
+/// to step back.
 class CPlayback final : public Talmer::IFileStorageConfigObserver,
                         public Talmer::IVideoConfigObserver,
                         public IPlaybackTimerListener,
@@ -129,6 +131,94 @@ public:
     int32_t RegisterCallBack(PlaybackOpaqueCallback pfnCallback, void* pUser);
     int32_t RegisterMediaCallBack(PlaybackOpaqueCallback pfnCallback, void* pUser);
     bool OnceNotifyEnable(bool bEnable);
+
+    // Synchronised groups.
+    int64_t OpenPlayGroup();
+    bool SetMultiPlayGroup(uint64_t nGroup);
+    bool DelFromPlayGroup(int64_t nGroup);
+    bool SetPlayGroupDirection(int64_t nGroup, uint32_t iDirection);
+    bool SetPlayGroupSpeed(int64_t nGroup, float fSpeed);
+    bool PausePlayGroup(int64_t nGroup, int32_t iPause);
+    bool StepPlayGroup(int64_t nGroup);
+    bool ClosePlayGroup(int64_t nGroup);
+
+    // Sound, picture and display settings.
+    int32_t SetRotateAngle(uint32_t iAngle);
+    int32_t SetStereoViewMode(uint32_t iMode);
+    int32_t GetVolume();
+    bool SetVolume(uint32_t iVolume);
+    int32_t OpenSound();
+    int32_t StopSound();
+    int32_t IsOpenSound();
+    bool GetPictureSize(int32_t* pWidth, int32_t* pHeight);
+    int32_t DeviceTiming(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2);
+    int32_t GetProviderType();
+    int32_t SetColor(uint32_t iValue1, uint32_t iValue2, int32_t iValue3, uint32_t iValue4);
+    int32_t GetColor(uint32_t* pValue1, uint32_t* pValue2, int32_t* pValue3, uint32_t* pValue4);
+    bool SetAudioChannelState(uint32_t iChannel, uint8_t bState);
+    int32_t SetPrivacyRecover(uint8_t bRecover);
+    int32_t SetLargePicAdjustment(uint32_t iValue);
+    int32_t SetVideoCallBackEnable(int32_t iKind, uint8_t bEnable);
+    bool SetDisplayRegion(const uint32_t* pRect, void* pWindow, uint8_t bEnable);
+    void SetVideoIvseState(VideoIvseState struState);
+    void SetRemark(std::string strRemark);
+    bool SetNotifyExtraInfo(uint8_t bHasExtraInfo, std::string strExtraInfo);
+    int32_t StartPushMediaStream(const std::string& strId, uint32_t iValue);
+    int32_t StopPushMediaStream();
+    int32_t SetWindowSize(uint32_t iWidth, uint32_t iHeight, int64_t nValue);
+    int32_t SetWindowMouseEvent(uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
+                                uint32_t iValue5);
+    int32_t DrawFrame(uint32_t iValue1, uint32_t iValue2, int32_t iValue3, uint32_t iValue4);
+    int32_t SetRenderOSDInfoEx(const RenderOSDInfo& struInfo);
+
+    // Capture and local recording.
+    uint32_t CapturePicture(const PictureCaptureParam& struParam);
+    uint32_t MultiCapturePicture(const PictureCaptureParam& struParam);
+    void StopCapturePicture();
+    bool Get24BitPictureFile(const char* szPath, uint32_t iFormat);
+    int32_t CaptureMattingPicture(const std::string& strPath);
+    int32_t CaptureQuorinPicture(const std::string& strPath);
+    bool ConvertToBmpFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
+                          const char* szPath);
+    bool ConvertToJpegFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
+                           uint32_t iValue5, const char* szPath);
+    bool StartRecord(const PlaybackStartRecordReq& struReq);
+    void StopRecord();
+
+    // Intelligent video.
+    int32_t SetCrowdDensityEnable(uint8_t bEnable);
+    uint8_t IsCrowdDensityEnable();
+    int32_t SetCarCrowdEnable(uint8_t bEnable);
+    uint8_t IsCarCrowdEnable();
+    int32_t SetIvsShowFlag(uint32_t iKind, uint8_t bShow);
+    void SetIvsRuleEnable(uint8_t bEnable);
+    uint8_t GetIvsRuleEnable();
+    bool GetAnalyseRules(std::vector<IvsAnalyseRule>* pRules);
+    bool StartIVSE();
+    bool StopIVSE();
+    bool SetIVSE(const uint32_t* pValues, uint8_t bEnable);
+    VideoIvseState GetVideoIvseState();
+
+    // Fisheye.
+    int32_t SetFisheyeMode(uint32_t iValue1, uint32_t iValue2);
+    int32_t StartFisheyeEx(uint32_t iValue1, int64_t nValue2);
+    int32_t StartFisheye(int64_t nValue1, uint32_t iValue2, int32_t iValue3, int64_t nValue4);
+    int32_t CloseFisheye();
+    bool ControlFishEye(void* pControl);
+    bool GetFishEyePtzInfo(void* pInfo, uint8_t bFlag);
+    bool SetFisheyeParams(uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4, uint32_t iValue5,
+                          uint32_t iValue6, uint32_t iValue7, uint32_t iValue8, uint32_t iValue9,
+                          const uint32_t* pExtraValues);
+    bool GetFisheyeParams(void* pParams);
+    void UpdateFisheyeOptParam(uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
+                               uint32_t iValue5);
+    uint8_t GetFisheyeState();
+    bool GetFisheyeInfo(void* pInfo);
+    bool ShowFisheyeSecondRegion(uint64_t nValue1, uint64_t nValue2, int8_t bShow);
+    bool SetFisheyeInfo(void* pInfo);
+    bool GetFisheyeEptzUpdateParam(uint64_t nUnused, void* pParam, uint8_t bFlag);
+    bool GetFisheyeEptzUpdateParams(uint64_t nUnused, std::vector<FisheyeEptzParam>* pParams);
+    bool SetFisheyeEptzUpdateParams(uint64_t nUnused, const std::vector<FisheyeEptzParam>& vecParams);
 
 private:
     /// What the host has set for later starts and notifications.
@@ -298,6 +388,41 @@ private:
     void ResumeBitRateTimer();
     void EndBitRateTimer();
 
+    // PlaybackGroup.cpp
+    void AddSetMultiToMessageLoopForPlayBackRestSDK(const PlaybackSetMultiReq& struReq);
+    void SetMultiMessageLoopCallbackForSDK(const PlaybackSetMultiReq& struReq);
+
+    // PlaybackSound.cpp
+    void AddOpenSoundToMessageLoopForPlayBackRestSDK(const PlaybackOpenSoundReq& struReq);
+    void OpenSoundMessageLoopCallbackForSDK(const PlaybackOpenSoundReq& struReq);
+
+    // PlaybackCapture.cpp
+    uint32_t BeginCapture(const PictureCaptureParam& struParam, int32_t iCount, int32_t iIntervalMs, bool bContinuous);
+    void NotifyCapturePictureResult(uint32_t iSequence, const PictureCaptureResult* pResult) override;
+    /// Waits until the pictures that are queued have been written and reported.
+    void ReleasePictureWorker();
+    void AddCaptureMattingPictureToMessageLoopForPlayBackRestSDK(const std::string& strPath);
+    void CaptureMattingPictureMessageLoopCallbackForSDK(const std::string& strPath);
+    void AddCaptureQuorinPictureToMessageLoopForPlayBackRestSDK(const std::string& strPath);
+    void CaptureQuorinPictureMessageLoopCallbackForSDK(const std::string& strPath);
+    void WriteJpegAndNotify(const LogSite& struCaller, const std::string& strPath, int32_t iEvent);
+
+    // PlaybackRecording.cpp
+    /// Makes the folders on the way to a file. False at the first that cannot be made.
+    static bool MakeDirectories(const char* szPath);
+
+    // PlaybackIntelligentVideo.cpp
+    static void IvsDataCallback(const uint8_t* pData, int32_t iType, int32_t iLength, int32_t iValue, int64_t,
+                                void* pUser);
+    void HandleIvsAnalyseRule(const uint8_t* pData, int32_t iLength);
+    void HandleRuleNumbers(const std::vector<uint32_t>& vecNumbers);
+    void SetRuleNameConfig(uint8_t bEnable);
+    void SetRuleNameConfigMessageLoopCallbackForSDK(uint8_t bEnable);
+    void HandleSetRuleNameConfig(uint8_t bEnable);
+
+    // PlaybackFisheye.cpp
+    static void ParseEptzUpdateParams(int32_t iType, const void* pData, int64_t, void* pUser);
+
     const int32_t m_iSdkHandle;
     const boost::shared_ptr<CPlaybackInfo> m_pInfo;
 
@@ -341,125 +466,6 @@ private:
     // Guarded by m_mutexRelay, which is held while the host's function runs.
     PlaybackDataCallback m_pfnData = nullptr;
     void* m_pDataUser = nullptr;
-
-    // Capture and display --------------------------------------------------------------------------------------------
-
-public:
-    // Synchronised groups.
-    int64_t OpenPlayGroup();
-    bool SetMultiPlayGroup(uint64_t nGroup);
-    bool DelFromPlayGroup(int64_t nGroup);
-    bool SetPlayGroupDirection(int64_t nGroup, uint32_t iDirection);
-    bool SetPlayGroupSpeed(int64_t nGroup, float fSpeed);
-    bool PausePlayGroup(int64_t nGroup, int32_t iPause);
-    bool StepPlayGroup(int64_t nGroup);
-    bool ClosePlayGroup(int64_t nGroup);
-
-    // Sound, picture and display settings.
-    int32_t SetRotateAngle(uint32_t iAngle);
-    int32_t SetStereoViewMode(uint32_t iMode);
-    int32_t GetVolume();
-    bool SetVolume(uint32_t iVolume);
-    int32_t OpenSound();
-    int32_t StopSound();
-    int32_t IsOpenSound();
-    bool GetPictureSize(int32_t* pWidth, int32_t* pHeight);
-    int32_t DeviceTiming(const std::string& strDeviceId, int64_t nValue1, int64_t nValue2);
-    int32_t GetProviderType();
-    int32_t SetColor(uint32_t iValue1, uint32_t iValue2, int32_t iValue3, uint32_t iValue4);
-    int32_t GetColor(uint32_t* pValue1, uint32_t* pValue2, int32_t* pValue3, uint32_t* pValue4);
-    bool SetAudioChannelState(uint32_t iChannel, uint8_t bState);
-    int32_t SetPrivacyRecover(uint8_t bRecover);
-    int32_t SetLargePicAdjustment(uint32_t iValue);
-    int32_t SetVideoCallBackEnable(int32_t iKind, uint8_t bEnable);
-    bool SetDisplayRegion(const uint32_t* pRect, void* pWindow, uint8_t bEnable);
-    void SetVideoIvseState(VideoIvseState struState);
-    void SetRemark(std::string strRemark);
-    bool SetNotifyExtraInfo(uint8_t bHasExtraInfo, std::string strExtraInfo);
-    int32_t StartPushMediaStream(const std::string& strId, uint32_t iValue);
-    int32_t StopPushMediaStream();
-    int32_t SetWindowSize(uint32_t iWidth, uint32_t iHeight, int64_t nValue);
-    int32_t SetWindowMouseEvent(uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
-                                uint32_t iValue5);
-    int32_t DrawFrame(uint32_t iValue1, uint32_t iValue2, int32_t iValue3, uint32_t iValue4);
-    int32_t SetRenderOSDInfoEx(const RenderOSDInfo& struInfo);
-
-    // Capture and local recording.
-    uint32_t CapturePicture(const PictureCaptureParam& struParam);
-    uint32_t MultiCapturePicture(const PictureCaptureParam& struParam);
-    void StopCapturePicture();
-    bool Get24BitPictureFile(const char* szPath, uint32_t iFormat);
-    int32_t CaptureMattingPicture(const std::string& strPath);
-    int32_t CaptureQuorinPicture(const std::string& strPath);
-    bool ConvertToBmpFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
-                          const char* szPath);
-    bool ConvertToJpegFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
-                           uint32_t iValue5, const char* szPath);
-    bool StartRecord(const PlaybackStartRecordReq& struReq);
-    void StopRecord();
-
-    // Intelligent video.
-    int32_t SetCrowdDensityEnable(uint8_t bEnable);
-    uint8_t IsCrowdDensityEnable();
-    int32_t SetCarCrowdEnable(uint8_t bEnable);
-    uint8_t IsCarCrowdEnable();
-    int32_t SetIvsShowFlag(uint32_t iKind, uint8_t bShow);
-    void SetIvsRuleEnable(uint8_t bEnable);
-    uint8_t GetIvsRuleEnable();
-    bool GetAnalyseRules(std::vector<IvsAnalyseRule>* pRules);
-    bool StartIVSE();
-    bool StopIVSE();
-    bool SetIVSE(const uint32_t* pValues, uint8_t bEnable);
-    VideoIvseState GetVideoIvseState();
-
-    // Fisheye.
-    int32_t SetFisheyeMode(uint32_t iValue1, uint32_t iValue2);
-    int32_t StartFisheyeEx(uint32_t iValue1, int64_t nValue2);
-    int32_t StartFisheye(int64_t nValue1, uint32_t iValue2, int32_t iValue3, int64_t nValue4);
-    int32_t CloseFisheye();
-    bool ControlFishEye(void* pControl);
-    bool GetFishEyePtzInfo(void* pInfo, uint8_t bFlag);
-    bool SetFisheyeParams(uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4, uint32_t iValue5,
-                          uint32_t iValue6, uint32_t iValue7, uint32_t iValue8, uint32_t iValue9,
-                          const uint32_t* pExtraValues);
-    bool GetFisheyeParams(void* pParams);
-    void UpdateFisheyeOptParam(uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
-                               uint32_t iValue5);
-    uint8_t GetFisheyeState();
-    bool GetFisheyeInfo(void* pInfo);
-    bool ShowFisheyeSecondRegion(uint64_t nValue1, uint64_t nValue2, int8_t bShow);
-    bool SetFisheyeInfo(void* pInfo);
-    bool GetFisheyeEptzUpdateParam(uint64_t nUnused, void* pParam, uint8_t bFlag);
-    bool GetFisheyeEptzUpdateParams(uint64_t nUnused, std::vector<FisheyeEptzParam>* pParams);
-    bool SetFisheyeEptzUpdateParams(uint64_t nUnused, const std::vector<FisheyeEptzParam>& vecParams);
-
-private:
-    void AddSetMultiToMessageLoopForPlayBackRestSDK(const PlaybackSetMultiReq& struReq);
-    void SetMultiMessageLoopCallbackForSDK(const PlaybackSetMultiReq& struReq);
-    void AddOpenSoundToMessageLoopForPlayBackRestSDK(const PlaybackOpenSoundReq& struReq);
-    void OpenSoundMessageLoopCallbackForSDK(const PlaybackOpenSoundReq& struReq);
-
-    uint32_t BeginCapture(const PictureCaptureParam& struParam, int32_t iCount, int32_t iIntervalMs, bool bContinuous);
-    void NotifyCapturePictureResult(uint32_t iSequence, const PictureCaptureResult* pResult) override;
-    /// Waits until the pictures that are queued have been written and reported.
-    void ReleasePictureWorker();
-    void AddCaptureMattingPictureToMessageLoopForPlayBackRestSDK(const std::string& strPath);
-    void CaptureMattingPictureMessageLoopCallbackForSDK(const std::string& strPath);
-    void AddCaptureQuorinPictureToMessageLoopForPlayBackRestSDK(const std::string& strPath);
-    void CaptureQuorinPictureMessageLoopCallbackForSDK(const std::string& strPath);
-    void WriteJpegAndNotify(const LogSite& struCaller, const std::string& strPath, int32_t iEvent);
-    /// Makes the folders on the way to a file. False at the first that cannot be made.
-    static bool MakeDirectories(const char* szPath);
-
-    static void IvsDataCallback(const uint8_t* pData, int32_t iType, int32_t iLength, int32_t iValue, int64_t,
-                                void* pUser);
-    void HandleIvsAnalyseRule(const uint8_t* pData, int32_t iLength);
-    void HandleRuleNumbers(const std::vector<uint32_t>& vecNumbers);
-    void SetRuleNameConfig(uint8_t bEnable);
-    void SetRuleNameConfigMessageLoopCallbackForSDK(uint8_t bEnable);
-    void HandleSetRuleNameConfig(uint8_t bEnable);
-
-    static void ParseEptzUpdateParams(int32_t iType, const void* pData, int64_t, void* pUser);
 
     /// Held during every call of the worker and its destruction, so the worker's own thread never takes it.
     norv::NMutex m_mutexPicture;

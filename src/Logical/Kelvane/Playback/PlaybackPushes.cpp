@@ -1,7 +1,8 @@
 // What the platform's server tells a session through the host's login-state notifications.
 
-#include "Frame/Text.h"
 #include "Playback/Playback.h"
+
+#include "Frame/Text.h"
 
 #include <algorithm>
 #include <iterator>

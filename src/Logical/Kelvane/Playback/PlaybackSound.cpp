@@ -1,3 +1,5 @@
+// The sound of a playback.
+
 #include "Playback/Playback.h"
 
 #include <ZORVA/Sound.h>

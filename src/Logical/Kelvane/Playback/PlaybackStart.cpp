@@ -1,8 +1,9 @@
 // What all starts share, the start from a local file, and the channel's rights.
 
+#include "Playback/Playback.h"
+
 #include "Frame/Bounds.h"
 #include "Frame/Text.h"
-#include "Playback/Playback.h"
 #include "Playback/StartRules.h"
 
 #include <ZORVA/Access.h>

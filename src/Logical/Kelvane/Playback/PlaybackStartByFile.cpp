@@ -1,8 +1,9 @@
 // The start of one record file of the device, of central storage or of cloud storage.
 
+#include "Playback/Playback.h"
+
 #include "Frame/StreamTimeout.h"
 #include "Frame/Text.h"
-#include "Playback/Playback.h"
 #include "Playback/StartRules.h"
 
 #include <Common/DeviceData.h>

@@ -1,8 +1,9 @@
 // The start by time: through the platform, directly from the device, and as the continuation of a running stream.
 
+#include "Playback/Playback.h"
+
 #include "Frame/StreamTimeout.h"
 #include "Frame/Text.h"
-#include "Playback/Playback.h"
 #include "Playback/StartRules.h"
 
 #include <Common/DeviceData.h>

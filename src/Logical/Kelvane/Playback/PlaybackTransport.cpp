@@ -1,7 +1,8 @@
 // Moving and pacing a running stream.
 
-#include "Frame/Bounds.h"
 #include "Playback/Playback.h"
+
+#include "Frame/Bounds.h"
 
 #include <algorithm>
 

@@ -163,8 +163,8 @@ int32_t CChannelSearch::FirstStreamType() const
 
 int32_t CChannelSearch::SettingsStreamTypeOr(int32_t iStreamType) const
 {
-    const auto optSettings = ReadVideoConfig(m_localConfig.Get());
-    return optSettings ? optSettings->iSearchStreamType : iStreamType;
+    const auto struConfig = ReadVideoConfig(m_localConfig.Get());
+    return struConfig ? struConfig->iSearchStreamType : iStreamType;
 }
 
 } // namespace Kelvane

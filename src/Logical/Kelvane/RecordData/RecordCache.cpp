@@ -213,8 +213,8 @@ void CRecordCache::Refilter()
 
 SharedChannel CRecordCache::ApplyFilters(const SharedChannel& pChannel) const
 {
-    auto optKept = FilterRecords(*pChannel, m_iRecordTypeFilter, m_mapAlarmTypeFilter);
-    return optKept ? boost::make_shared<const ChannelRecordFiles>(std::move(*optKept)) : pChannel;
+    auto struKept = FilterRecords(*pChannel, m_iRecordTypeFilter, m_mapAlarmTypeFilter);
+    return struKept ? boost::make_shared<const ChannelRecordFiles>(std::move(*struKept)) : pChannel;
 }
 
 void CRecordCache::ChooseRecordsByFilter()

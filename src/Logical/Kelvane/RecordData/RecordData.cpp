@@ -7,13 +7,13 @@ namespace
 
 /// Writes what was found, if anything was and there is a place for it, and says whether it did.
 template <class T>
-bool HandOut(const std::optional<T>& optFound, T* pOut)
+bool HandOut(const std::optional<T>& struFound, T* pOut)
 {
-    if (!optFound || pOut == nullptr)
+    if (!struFound || pOut == nullptr)
     {
         return false;
     }
-    *pOut = *optFound;
+    *pOut = *struFound;
     return true;
 }
 
@@ -143,17 +143,17 @@ bool CRecordData::CheckRecordOfTime(uint32_t tTime, RecordFileSet* pSet, bool bT
     return CheckRecordAt(tTime, std::nullopt, pSet, bToEnd);
 }
 
-bool CRecordData::CheckRecordAt(uint32_t tTime, std::optional<uint32_t> optStreamType, RecordFileSet* pSet,
+bool CRecordData::CheckRecordAt(uint32_t tTime, std::optional<uint32_t> iStreamType, RecordFileSet* pSet,
                                 bool bToEnd) const
 {
     const ReadLock lock(m_mtxRecordCache);
-    const auto optFound = FindRecordInRange(m_cache.Filtered(), tTime, tTime, optStreamType);
-    if (optFound && pSet != nullptr)
+    const auto struFound = FindRecordInRange(m_cache.Filtered(), tTime, tTime, iStreamType);
+    if (struFound && pSet != nullptr)
     {
-        const RecordFileInfo& struFile = *optFound->pFile;
-        HandOutRecord(*optFound, bToEnd ? struFile.tBeginTime : tTime, bToEnd ? tTime : struFile.tEndTime, *pSet);
+        const RecordFileInfo& struFile = *struFound->pFile;
+        HandOutRecord(*struFound, bToEnd ? struFile.tBeginTime : tTime, bToEnd ? tTime : struFile.tEndTime, *pSet);
     }
-    return optFound.has_value();
+    return struFound.has_value();
 }
 
 bool CRecordData::CheckRecordInRange(uint32_t tBeginTime, uint32_t tEndTime) const
@@ -165,37 +165,37 @@ bool CRecordData::CheckRecordInRange(uint32_t tBeginTime, uint32_t tEndTime) con
 int32_t CRecordData::GetRecordNameAt(uint32_t tTime, std::string* pFileName) const
 {
     const ReadLock lock(m_mtxRecordCache);
-    const auto optFound = FindRecordInRange(m_cache.Filtered(), tTime, tTime);
-    if (!optFound || pFileName == nullptr)
+    const auto struFound = FindRecordInRange(m_cache.Filtered(), tTime, tTime);
+    if (!struFound || pFileName == nullptr)
     {
         return 0;
     }
-    *pFileName = optFound->pFile->strFileName;
-    return optFound->pFile->iFileKey;
+    *pFileName = struFound->pFile->strFileName;
+    return struFound->pFile->iFileKey;
 }
 
 bool CRecordData::GetNearestRecord(uint64_t tTime, RecordFileSet* pSet) const
 {
     const ReadLock lock(m_mtxRecordCache);
-    const auto optFound = FindNearestRecord(m_cache.Filtered(), tTime, false);
-    if (!optFound || pSet == nullptr)
+    const auto struFound = FindNearestRecord(m_cache.Filtered(), tTime, false);
+    if (!struFound || pSet == nullptr)
     {
         return false;
     }
-    HandOutRecord(*optFound, optFound->pFile->tBeginTime, optFound->pFile->tEndTime, *pSet);
+    HandOutRecord(*struFound, struFound->pFile->tBeginTime, struFound->pFile->tEndTime, *pSet);
     return true;
 }
 
 bool CRecordData::GetNearestTime(int64_t tTime, int64_t* pNearest, bool bBefore) const
 {
     const ReadLock lock(m_mtxRecordCache);
-    const auto optFound =
+    const auto struFound =
         tTime > 0 ? FindNearestRecord(m_cache.Filtered(), static_cast<uint64_t>(tTime), bBefore) : std::nullopt;
-    if (!optFound || pNearest == nullptr)
+    if (!struFound || pNearest == nullptr)
     {
         return false;
     }
-    *pNearest = bBefore ? optFound->pFile->tEndTime : optFound->pFile->tBeginTime;
+    *pNearest = bBefore ? struFound->pFile->tEndTime : struFound->pFile->tBeginTime;
     return true;
 }
 

@@ -84,7 +84,7 @@ private:
     /// Draws a request number and discards the tasks that the new request replaces. The caller holds the counter's
     /// lock until it has reset the result too, so that of two requests at once the older cannot undo the newer.
     uint32_t BeginRequest(CRequestCounter& counter);
-    bool CheckRecordAt(uint32_t tTime, std::optional<uint32_t> optStreamType, RecordFileSet* pSet, bool bToEnd) const;
+    bool CheckRecordAt(uint32_t tTime, std::optional<uint32_t> iStreamType, RecordFileSet* pSet, bool bToEnd) const;
 
     /// `prepareRaw()` readies the raw result for the answers, under the cache lock.
     template <class TPrepare>

@@ -35,20 +35,20 @@ SharedFileSet ShareFileSet(RecordFileSet struSet)
 }
 
 std::optional<FoundRecord> FindRecordInRange(const SharedFileSet& struSet, uint32_t tBeginTime, uint32_t tEndTime,
-                                             std::optional<uint32_t> optStreamType)
+                                             std::optional<uint32_t> iStreamType)
 {
     return FindRecord(struSet,
                       [&](const RecordFileInfo& struFile)
                       {
                           return static_cast<uint32_t>(struFile.tBeginTime) <= tEndTime &&
                                  static_cast<uint32_t>(struFile.tEndTime) >= tBeginTime &&
-                                 (!optStreamType || optStreamType == static_cast<uint32_t>(struFile.iStreamType));
+                                 (!iStreamType || iStreamType == static_cast<uint32_t>(struFile.iStreamType));
                       });
 }
 
 std::optional<FoundRecord> FindNearestRecord(const SharedFileSet& struSet, uint64_t tTime, bool bBefore)
 {
-    std::optional<FoundRecord> optNearest;
+    std::optional<FoundRecord> struNearest;
     uint64_t nLeastDistance = tTime; // This also rules out every time below 1.
     for (const SharedChannel& pChannel : struSet.vecChannels)
     {
@@ -60,11 +60,11 @@ std::optional<FoundRecord> FindNearestRecord(const SharedFileSet& struSet, uint6
             if (nDistance < nLeastDistance && (!bBefore || tEdge <= tTime))
             {
                 nLeastDistance = nDistance;
-                optNearest = {pChannel.get(), &struFile};
+                struNearest = {pChannel.get(), &struFile};
             }
         }
     }
-    return optNearest;
+    return struNearest;
 }
 
 void HandOutRecord(const FoundRecord& struFound, int64_t tBeginTime, int64_t tEndTime, RecordFileSet& struOut)

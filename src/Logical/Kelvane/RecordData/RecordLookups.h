@@ -53,7 +53,7 @@ std::optional<FoundRecord> FindRecord(const SharedFileSet& struSet, TPredicate m
 /// The first record that shares a second with the range, by the lower 32 bits of its times, and is of the stream type
 /// if one is given.
 std::optional<FoundRecord> FindRecordInRange(const SharedFileSet& struSet, uint32_t tBeginTime, uint32_t tEndTime,
-                                             std::optional<uint32_t> optStreamType = std::nullopt);
+                                             std::optional<uint32_t> iStreamType = std::nullopt);
 
 /// The record whose begin is nearest to the time, or with `bBefore` whose end is nearest without being after it.
 std::optional<FoundRecord> FindNearestRecord(const SharedFileSet& struSet, uint64_t tTime, bool bBefore);
