@@ -63,7 +63,9 @@ protected:
 class IDownloadManager
 {
 public:
+    /// Not for the host: give the object back to the resource manager.
     virtual ~IDownloadManager() = default;
+    /// Unique in the process. The notifications do not carry it.
     virtual int32_t GetObjectId() = 0;
 
     /// From the device, or from central storage, where the files that meet the range are fetched one after the other.
@@ -90,8 +92,9 @@ public:
     virtual int32_t SetReserved() = 0;
     virtual void DoReserved() = 0;
 
-    /// The observer stays the caller's. False for null.
+    /// The observer is borrowed until it is unregistered or this object is destroyed. False for null.
     virtual bool RegisterObserver(IDownloadManagerObserver* pObserver) = 0;
+    /// Gives true, also for an observer that is not registered.
     virtual bool UnRegisterObserver(IDownloadManagerObserver* pObserver) = 0;
 };
 

@@ -69,6 +69,7 @@ public:
     virtual int32_t SeekPlayback(PlaybackSeekParam& struParam) = 0;
     /// Also suspends the sampling of the bit rate, until `ResumePlayback`.
     virtual int32_t PausePlayback() = 0;
+    /// Ends a pause.
     virtual int32_t ResumePlayback() = 0;
     /// These three do nothing and give false.
     virtual bool PlayNotSupportedA() = 0;
@@ -108,6 +109,7 @@ public:
 
     /// The volume; 0 on failure.
     virtual int32_t GetVolume() = 0;
+    /// Sets the volume, on the platform's scale.
     virtual bool SetVolume(uint32_t iVolume) = 0;
     /// Posts the opening of the sound, behind any start that was posted. Gives 0; `SoundOpened` follows.
     virtual int32_t OpenSound() = 0;
@@ -150,9 +152,11 @@ public:
 
     /// Switches the crowd-density analysis. The flag is kept even when the platform fails.
     virtual int32_t SetCrowdDensityEnable(uint8_t bEnable) = 0;
+    /// The flag that was kept; 0 at first.
     virtual uint8_t IsCrowdDensityEnable() = 0;
     /// The same for the car-crowd analysis.
     virtual int32_t SetCarCrowdEnable(uint8_t bEnable) = 0;
+    /// The flag that was kept; 0 at first.
     virtual uint8_t IsCarCrowdEnable() = 0;
 
     /// The position in a local file; 0 on failure.
@@ -183,18 +187,22 @@ public:
     virtual int32_t StartFisheyeEx(uint32_t iValue1, int64_t nValue2) = 0;
     /// Starts dewarping, and gives the platform's result.
     virtual int32_t StartFisheye(int64_t nValue1, uint32_t iValue2, int32_t iValue3, int64_t nValue4) = 0;
+    /// Ends the dewarping.
     virtual int32_t CloseFisheye() = 0;
     /// Steers the fisheye view. Here and below, an untyped pointer is to a record of the platform.
     virtual bool ControlFishEye(void* pControl) = 0;
+    /// Has the platform fill the record with the pan, tilt and zoom of the view.
     virtual bool GetFishEyePtzInfo(void* pInfo, uint8_t bFlag) = 0;
-    /// `pExtraValues` points to four more values, or is null for zeros.
+    /// Sets the dewarping parameters. `pExtraValues` points to four more values, or is null for zeros.
     virtual bool SetFisheyeParams(uint32_t iValue1, uint32_t iValue2, uint32_t iValue3, uint32_t iValue4,
                                   uint32_t iValue5, uint32_t iValue6, uint32_t iValue7, uint32_t iValue8,
                                   uint32_t iValue9, const uint32_t* pExtraValues) = 0;
+    /// Has the platform fill the record with the dewarping parameters.
     virtual bool GetFisheyeParams(void* pParams) = 0;
 
     /// Keeps the flag; 0 also forgets the analysis rules until the stream brings them again. No platform call.
     virtual void SetIvsRuleEnable(uint8_t bEnable) = 0;
+    /// The flag that was kept; 0 at first.
     virtual uint8_t GetIvsRuleEnable() = 0;
     /// Replaces the list with the rules that the stream has brought. False for null.
     virtual bool GetAnalyseRules(std::vector<IvsAnalyseRule>* pRules) = 0;
@@ -235,9 +243,11 @@ public:
     virtual uint8_t GetFisheyeState() = 0;
     /// Does nothing.
     virtual void IgnoredOperationB() = 0;
+    /// Has the platform fill the record with its description of the fisheye view.
     virtual bool GetFisheyeInfo(void* pInfo) = 0;
     /// Shows or hides a second region of the fisheye view.
     virtual bool ShowFisheyeSecondRegion(uint64_t nValue1, uint64_t nValue2, int8_t bShow) = 0;
+    /// Hands the platform such a description as `GetFisheyeInfo` gives.
     virtual bool SetFisheyeInfo(void* pInfo) = 0;
     /// The electronic pan, tilt and zoom settings: one, all of them appended to the list, and all of them replaced.
     virtual bool GetFisheyeEptzUpdateParam(uint64_t nUnused, void* pParam, uint8_t bFlag) = 0;
@@ -256,6 +266,7 @@ public:
     virtual bool SetPlayGroupSpeed(int64_t nGroup, float fSpeed) = 0;
     virtual bool PausePlayGroup(int64_t nGroup, int32_t iPause) = 0;
     virtual bool StepPlayGroup(int64_t nGroup) = 0;
+    /// Closes a group that `OpenPlayGroup` gave.
     virtual bool ClosePlayGroup(int64_t nGroup) = 0;
 
     /// Sets the flag and text that later events carry back. Gives true.
@@ -304,6 +315,7 @@ public:
 
     /// The observer is borrowed until it is unregistered or this object is destroyed. False for null.
     virtual bool RegisterObserver(IPlaybackObserver* pObserver) = 0;
+    /// Gives true, also for an observer that is not registered.
     virtual bool UnRegisterObserver(IPlaybackObserver* pObserver) = 0;
 
     /// The device file being played by time, with its range as the device answered it. False for null.

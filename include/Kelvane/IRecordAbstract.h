@@ -93,7 +93,9 @@ protected:
 class IRecordAbstract
 {
 public:
+    /// Not for the host: give the object back to the resource manager.
     virtual ~IRecordAbstract() = default;
+    /// The id in this object's notifications.
     virtual int32_t GetObjectId() = 0;
 
     /// Gives the query's number. `AbstractKind::TimeSec` follows, also when the query fails.
@@ -107,8 +109,9 @@ public:
     /// Like `GetTimeSec`.
     virtual bool GetSummaryInfo(AbstractSummaryCache& struOut, const std::string& strChannelId) = 0;
 
-    /// The observer stays the caller's. False for null.
+    /// The observer is borrowed until it is unregistered or this object is destroyed. False for null.
     virtual bool RegisterObserver(IRecordAbstractObserver* pObserver) = 0;
+    /// Gives true, also for an observer that is not registered.
     virtual bool UnRegisterObserver(IRecordAbstractObserver* pObserver) = 0;
 };
 

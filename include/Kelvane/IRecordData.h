@@ -27,7 +27,9 @@ namespace Kelvane
 class IRecordData
 {
 public:
+    /// Not for the host: give the object back to the resource manager.
     virtual ~IRecordData() = default;
+    /// The id in this object's notifications.
     virtual int32_t GetObjectId() = 0;
 
     /// Starts a new result and gives the request number. `ChannelAnswered` follows for each channel, in any order, and
@@ -99,6 +101,7 @@ public:
     virtual void SetRecordFilterAlarmTypes(const std::map<int32_t, bool>& mapAlarmTypes) = 0;
     /// Sets a `RecordTypeFilter`, now and for later answers.
     virtual void SetRecordTypeFilter(const int32_t* pFilter) = 0;
+    /// The filter that was set last; `None` at first.
     virtual int32_t GetRecordTypeFilter() = 0;
     /// The `iStreamType` of each record that covers the time.
     virtual std::vector<int32_t> GetCoveringRecordTypes(int64_t tTime) = 0;
@@ -130,10 +133,12 @@ public:
     /// The first segment that begins after the time; false when there is none.
     virtual bool GetNextSegment(int64_t tTime, RecordedSegment* pSegment) = 0;
 
+    /// Whether the filtered result has a record.
     virtual bool HasAnyRecord() = 0;
 
-    /// The observer stays the caller's. False for null.
+    /// The observer is borrowed until it is unregistered or this object is destroyed. False for null.
     virtual bool RegisterObserver(IRecordDataObserver* pObserver) = 0;
+    /// Gives true, also for an observer that is not registered.
     virtual bool UnRegisterObserver(IRecordDataObserver* pObserver) = 0;
 };
 

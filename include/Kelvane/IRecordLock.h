@@ -122,11 +122,11 @@ public:
     struct Param
     {
         int32_t iObjectHandle = 0;
-        int32_t iKind = 0;           ///< A `RecordLockKind`.
-        int32_t iResult = 0;         ///< `OwnResult` only.
-        std::string strChannelId;    ///< Results of unlocks only.
-        uint32_t iQueryId = 0;       ///< `QueryAnswer` only: the query's number.
-        int32_t iOperation = 0;      ///< A `RecordLockOperation`.
+        int32_t iKind = RecordLockKind::OwnResult;
+        int32_t iResult = 0;      ///< `OwnResult` only.
+        std::string strChannelId; ///< Results of unlocks only.
+        uint32_t iQueryId = 0;    ///< `QueryAnswer` only: the query's number.
+        int32_t iOperation = RecordLockOperation::Query;
         RecordLockInfo struLockInfo; ///< The lock concerned; none for a `QueryAnswer`.
         int32_t iSdkHandle = 0;
     };
@@ -146,8 +146,10 @@ protected:
 class IRecordLock
 {
 public:
+    /// Not for the host: give the object back to the resource manager.
     virtual ~IRecordLock() = default;
 
+    /// The id in this object's notifications.
     virtual int32_t GetObjectId() = 0;
 
     /// Gives 0 when `OwnResult` notifications follow, which no later query prevents. Gives -1 when none does: an
@@ -178,8 +180,9 @@ public:
     virtual bool SetRecordLockOption(uint8_t bOption) = 0;
     virtual void GetRecordLockOption(uint8_t* pOption) = 0;
 
-    /// The observer is borrowed. False only for null.
+    /// The observer is borrowed until it is unregistered or this object is destroyed. False for null.
     virtual bool RegisterObserver(IRecordLockObserver* pObserver) = 0;
+    /// Gives true, also for an observer that is not registered.
     virtual bool UnRegisterObserver(IRecordLockObserver* pObserver) = 0;
 };
 

@@ -61,7 +61,9 @@ protected:
 class IRecordSnapshot
 {
 public:
+    /// Not for the host: give the object back to the resource manager.
     virtual ~IRecordSnapshot() = default;
+    /// The id in this object's notifications.
     virtual int32_t GetObjectId() = 0;
 
     /// `SnapshotKind::Record` follows. With `bClearPending`, this object's snapshots of both kinds that have not begun
@@ -70,8 +72,9 @@ public:
     /// `SnapshotKind::LocalFile` follows.
     virtual uint32_t LocalRecordSnapshot(const LocalRecordParam& struParam) = 0;
 
-    /// The observer stays the caller's. False for null.
+    /// The observer is borrowed until it is unregistered or this object is destroyed. False for null.
     virtual bool RegisterObserver(IRecordSnapshotObserver* pObserver) = 0;
+    /// Gives true, also for an observer that is not registered.
     virtual bool UnRegisterObserver(IRecordSnapshotObserver* pObserver) = 0;
 };
 

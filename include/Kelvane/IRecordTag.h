@@ -90,7 +90,7 @@ public:
     struct Param
     {
         int32_t iObjectHandle = 0;
-        int32_t iKind = 0;               ///< A `RecordTagKind`.
+        int32_t iKind = RecordTagKind::OwnResult;
         int32_t iResult = 0;             ///< `OwnResult`: the platform's. `ChannelAnswered`: the group's.
         std::string strChannelId;        ///< `ChannelAnswered` only.
         int32_t iQueryId = 0;            ///< `ChannelAnswered` and `SearchFinished`: the search's number.
@@ -111,8 +111,10 @@ protected:
 class IRecordTag
 {
 public:
+    /// Not for the host: give the object back to the resource manager.
     virtual ~IRecordTag() = default;
 
+    /// The id in this object's notifications.
     virtual int32_t GetObjectId() = 0;
 
     /// Saves a tag whose operation is `Add` or `Modify`. Gives 0 when an `OwnResult` follows, which no later search
@@ -140,8 +142,9 @@ public:
     virtual bool SetRecordTagOptions(uint8_t bOption1, uint8_t bOption2) = 0;
     virtual void GetRecordTagOptions(uint8_t& bOption1, uint8_t& bOption2) = 0;
 
-    /// The observer is borrowed. False only for null.
+    /// The observer is borrowed until it is unregistered or this object is destroyed. False for null.
     virtual bool RegisterObserver(IRecordTagObserver* pObserver) = 0;
+    /// Gives true, also for an observer that is not registered.
     virtual bool UnRegisterObserver(IRecordTagObserver* pObserver) = 0;
 };
 

@@ -9,9 +9,10 @@
 //   them first. The plugin needs no call of Init.
 //
 // Threads
-//   Call the export, the plugin object and the resource manager from one thread at a time. The operations of a
-//   feature object do not wait for posted work: platform work runs on the host's platform-call pool, and its outcome
-//   comes later as a notification. No operation throws, except when memory runs out.
+//   Call the export, the plugin object and the resource manager from one thread at a time. Searches, changes and
+//   the start of a playback return at once: their platform work runs on the host's platform-call pool, and its outcome
+//   comes later as a notification. Downloads and most controls of a playback call the platform on the caller's thread.
+//   No operation throws, except when memory runs out.
 //
 // Notifications
 //   Observers are called on the host's user-interface loop, the newest first. From inside Notify an observer may
