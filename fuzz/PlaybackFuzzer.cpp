@@ -104,7 +104,7 @@ private:
                        { m_input.FillText(call.Pointer<char*>(3), static_cast<size_t>(call.Int(2))); });
         m_scene.Answer("ZORVA_GetChannelFunctions", m_input,
                        [this](const CCall& call)
-                       { Collect<ChannelFunctionList, int32_t>(call, 3, ZORVA_ChannelFunctionsAnswer); });
+                       { Collect<ChannelFunctionList, int32_t>(call, 3, ZORVA_CHANNEL_FUNCTION_LIST); });
     }
 
     void AnswerQuestions()
@@ -118,10 +118,9 @@ private:
                            [this](const CCall& call) { *call.Pointer<int64_t*>(2) = m_input.Time(); });
         }
         m_scene.Answer("ZORVA_GetRemoteFilePlaybackTimeRange", m_input,
-                       [this](const CCall& call) { m_input.FillText(call.Pointer<char*>(2), ZORVA_TimeRangeSize); });
+                       [this](const CCall& call) { m_input.FillText(call.Pointer<char*>(2), ZORVA_TIME_RANGE_SIZE); });
         m_scene.Answer("ZORVA_GetFisheyeEptzUpdateParams", m_input,
-                       [this](const CCall& call)
-                       { Collect<EptzListRecord, EptzRecord>(call, 2, ZORVA_EptzListAnswer); });
+                       [this](const CCall& call) { Collect<EptzListRecord, EptzRecord>(call, 2, ZORVA_EPTZ_LIST); });
     }
 
     /// Hands a list to the collector that is the call's argument `nCollector`.
@@ -184,7 +183,7 @@ private:
     {
         std::string strText;
         m_playback.GetRemoteFilePlaybackTimeRange(&strText);
-        RequireWithin(ZORVA_TimeRangeSize, strText);
+        RequireWithin(ZORVA_TIME_RANGE_SIZE, strText);
         std::vector<FisheyeEptzParam> vecEptz;
         m_playback.GetFisheyeEptzUpdateParams(0, &vecEptz);
         uint32_t iFileKey = 0;

@@ -147,7 +147,7 @@ void AnswerFrames(const CCall& call, CInput& input)
         return frame;
     };
     const std::vector<SmartAnalyzeFrame> vecFrames = input.Items(makeFrame);
-    Collect(call, input, SmartAnalyzeData::Batch,
+    Collect(call, input, ZORVA_SmartAnalyzeData::Batch,
             SmartAnalyzeBatch{input.TrueCount(vecFrames.size()), {}, input.OrNull(vecFrames.data())});
 }
 
@@ -159,7 +159,7 @@ void IntelligentSearch(CScene& scene, CInput& input)
                  {
                      auto answer = input.Blank<SmartAnalyzeStartAnswer>();
                      input.Fill(answer.szAnswerText, answer.szTaskId);
-                     Collect(call, input, SmartAnalyzeData::StartAnswer, answer);
+                     Collect(call, input, ZORVA_SmartAnalyzeData::StartAnswer, answer);
                  });
     scene.Answer("ZORVA_SmartAnalyzeGetFrames", input, [&](const CCall& call) { AnswerFrames(call, input); });
     IvsRecordQueryParam struQuery;
@@ -268,8 +268,9 @@ void ReportDownload(const DownloadStartHead& struHead, CInput& input)
     status.iStatusValue = input.Code({0, 0, ZORVA_DOWNLOAD_FINISHED});
     input.Fill(status.iSequence, status.szText, status.nDoneBytes, status.nTotalBytes, status.szFilePath);
     const int32_t iCode =
-        input.Code({DownloadStatus::Progress, DownloadStatus::NextFile, DownloadStatus::NextFile, DownloadStatus::File,
-                    DownloadStatus::Status80, DownloadStatus::Status140, DownloadStatus::Status380});
+        input.Code({ZORVA_DownloadStatus::Progress, ZORVA_DownloadStatus::NextFile, ZORVA_DownloadStatus::NextFile,
+                    ZORVA_DownloadStatus::File, ZORVA_DownloadStatus::Status80, ZORVA_DownloadStatus::Status140,
+                    ZORVA_DownloadStatus::Status380});
     struHead.pfnStatus(iCode, static_cast<uint32_t>(status.iSequence), input.OrNull(pRecord.get()), struHead.pUser);
 }
 

@@ -19,7 +19,7 @@ void Run(const uint8_t* pData, size_t nSize)
         // A copy, so that a read past the line is caught.
         const std::vector<uint8_t> vecLine(pData, std::find(pData, pEnd, '\n'));
         pData += std::min(vecLine.size() + 1, static_cast<size_t>(pEnd - pData));
-        for (const int32_t iType : {IvsDataType::Rules, IvsDataType::RuleNames})
+        for (const int32_t iType : {ZORVA_IvsDataType::Rules, ZORVA_IvsDataType::RuleNames})
         {
             struCallbacks.pfnIvsData(vecLine.data(), iType, static_cast<int32_t>(vecLine.size()), 1, 0,
                                      struCallbacks.pIvsDataUser);

@@ -149,9 +149,9 @@ void COperator::CallBack(int32_t iSession)
           [&] { Meanwhile([=] { to.pfnFrameInfo(0, 1, 2, 3, 4, 5, 0, 0, 0, to.pFrameInfoUser); }); },
           [&] { Meanwhile([=] { to.pfnDeviceState(to.pDeviceStateUser, 1); }); },
           [&] { Meanwhile([=] { to.pfnFrameUserData(1, 2, 3, 4, to.pFrameUserDataUser); }); },
-          [&] { Meanwhile([=] { SendRuleData(to, IvsDataType::Rules, RuleText); }); },
+          [&] { Meanwhile([=] { SendRuleData(to, ZORVA_IvsDataType::Rules, RuleText); }); },
           [&] {
-              Meanwhile([=] { SendRuleData(to, IvsDataType::RuleNames, {RuleRows, sizeof(RuleRows)}); });
+              Meanwhile([=] { SendRuleData(to, ZORVA_IvsDataType::RuleNames, {RuleRows, sizeof(RuleRows)}); });
           });
 }
 

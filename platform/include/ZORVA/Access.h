@@ -19,7 +19,7 @@ static_assert(offsetof(ChannelFunctionList, iCount) == 0);
 static_assert(offsetof(ChannelFunctionList, pFunctionIds) == 8);
 
 /// The collector's type for a `ChannelFunctionList`.
-constexpr int32_t ZORVA_ChannelFunctionsAnswer = 115;
+constexpr int32_t ZORVA_CHANNEL_FUNCTION_LIST = 115;
 
 using P2PMappingKey = char[56];
 

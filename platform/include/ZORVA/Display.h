@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-constexpr size_t ZORVA_TimeRangeSize = 256;
+constexpr size_t ZORVA_TIME_RANGE_SIZE = 256;
 
 struct DisplayRegionRecord
 {
@@ -84,7 +84,7 @@ int32_t ZORVA_StopPushMediaStream(int32_t iSdkHandle, int32_t iMediaSessionId);
 
 int32_t ZORVA_GetPictureSize(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t* pWidth, int32_t* pHeight);
 int32_t ZORVA_GetProviderType(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t* pType);
-/// `szRange` has room for `ZORVA_TimeRangeSize` characters.
+/// `szRange` has room for `ZORVA_TIME_RANGE_SIZE` characters.
 int32_t ZORVA_GetRemoteFilePlaybackTimeRange(int32_t iSdkHandle, int32_t iMediaSessionId, char* szRange);
 
 /// Sets a device's clock. A function of the analysis library.

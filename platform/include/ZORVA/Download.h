@@ -8,7 +8,7 @@
 #include <cstdint>
 
 /// The codes of the status callback. What the numbered ones mean is not published.
-namespace DownloadStatus
+namespace ZORVA_DownloadStatus
 {
 constexpr int32_t Status80 = 80;
 constexpr int32_t Progress = 128;
@@ -19,7 +19,7 @@ constexpr int32_t NextFile = 141; ///< A file is complete. The download goes on 
 constexpr int32_t Status168 = 168;
 constexpr int32_t Status380 = 380;
 constexpr int32_t Status381 = 381;
-} // namespace DownloadStatus
+} // namespace ZORVA_DownloadStatus
 
 /// The status value of a download's last progress report.
 constexpr int32_t ZORVA_DOWNLOAD_FINISHED = -1;

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 /// The collector's type for an `EptzListRecord`.
-constexpr int32_t ZORVA_EptzListAnswer = 111;
+constexpr int32_t ZORVA_EPTZ_LIST = 111;
 
 struct FisheyeParamsRecord
 {

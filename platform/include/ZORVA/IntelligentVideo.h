@@ -8,11 +8,11 @@
 #include <cstdint>
 
 /// The types of data that a `ZORVA_IvsDataCallback` receives.
-namespace IvsDataType
+namespace ZORVA_IvsDataType
 {
 constexpr int32_t Rules = 5;      ///< JSON text.
 constexpr int32_t RuleNames = 16; ///< Rows of 16 bytes: a head, then one for each rule.
-} // namespace IvsDataType
+} // namespace ZORVA_IvsDataType
 
 /// The first value is the kind of enhancement.
 struct IvseRecord

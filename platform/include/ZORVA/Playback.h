@@ -40,7 +40,7 @@ constexpr int32_t Mode2 = 2;
 } // namespace ZORVA_DecodeMode
 
 /// Normal speed, where a speed is a whole number.
-constexpr int32_t ZORVA_NormalSpeed = 1024;
+constexpr int32_t ZORVA_NORMAL_SPEED = 1024;
 
 struct PlaybackStartAnswer
 {

@@ -82,11 +82,11 @@ static_assert(sizeof(SmartAnalyzeBatch) == 16);
 static_assert(offsetof(SmartAnalyzeBatch, pFrames) == 8);
 
 /// What a collector is handed.
-namespace SmartAnalyzeData
+namespace ZORVA_SmartAnalyzeData
 {
 constexpr int32_t StartAnswer = 23; ///< A `SmartAnalyzeStartAnswer`.
 constexpr int32_t Batch = 24;       ///< A `SmartAnalyzeBatch`.
-} // namespace SmartAnalyzeData
+} // namespace ZORVA_SmartAnalyzeData
 
 /// A batch of fewer frames is the last.
 constexpr size_t ZORVA_FULL_FRAME_BATCH = 500;

@@ -22,7 +22,7 @@ int32_t ZORVA_GetChannelFunctions(int32_t iSdkHandle, const char* szChannelId, c
 {
     const auto answer = [&]
     {
-        pfnCollect(ZORVA_ChannelFunctionsAnswer, pAsked, 0, pUser);
+        pfnCollect(ZORVA_CHANNEL_FUNCTION_LIST, pAsked, 0, pUser);
         return ZORVA_OK;
     };
     return CPlatform::Serve(__func__, answer, iSdkHandle, szChannelId, pAsked, pfnCollect, pUser);

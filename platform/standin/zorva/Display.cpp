@@ -110,7 +110,7 @@ int32_t ZORVA_GetRemoteFilePlaybackTimeRange(int32_t iSdkHandle, int32_t iMediaS
 {
     const auto proceed = [&]
     {
-        norv::NStr::strcpy_x(szRange, ZORVA_TimeRangeSize, RemoteFileRange);
+        norv::NStr::strcpy_x(szRange, ZORVA_TIME_RANGE_SIZE, RemoteFileRange);
         return ZORVA_OK;
     };
     return CPlatform::Serve(__func__, proceed, iSdkHandle, iMediaSessionId, szRange);

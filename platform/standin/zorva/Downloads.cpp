@@ -132,14 +132,14 @@ void CDownloads::TransferBlock(int32_t iSequence)
     };
     if (WithDownload(iSequence, write) == ZORVA_OK)
     {
-        Report(iSequence, struAfter, bWritten ? DownloadStatus::Progress : DownloadStatus::Status130);
+        Report(iSequence, struAfter, bWritten ? ZORVA_DownloadStatus::Progress : ZORVA_DownloadStatus::Status130);
     }
 }
 
 void CDownloads::CompleteRange(int32_t iSequence, const Download& struDownload)
 {
     const DownloadFileFields struNext =
-        struDownload.bByFile ? Report(iSequence, struDownload, DownloadStatus::NextFile).struNextFile.struFile
+        struDownload.bByFile ? Report(iSequence, struDownload, ZORVA_DownloadStatus::NextFile).struNextFile.struFile
                              : DownloadFileFields{};
     if (struNext.szFileName[0] != '\0')
     {
@@ -152,7 +152,7 @@ void CDownloads::CompleteRange(int32_t iSequence, const Download& struDownload)
     }
     else if (Stop(iSequence) == ZORVA_OK)
     {
-        Report(iSequence, struDownload, DownloadStatus::Progress, ZORVA_DOWNLOAD_FINISHED);
+        Report(iSequence, struDownload, ZORVA_DownloadStatus::Progress, ZORVA_DOWNLOAD_FINISHED);
     }
 }
 

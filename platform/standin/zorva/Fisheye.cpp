@@ -85,7 +85,7 @@ int32_t ZORVA_GetFisheyeEptzUpdateParams(int32_t iSdkHandle, int32_t iMediaSessi
     {
         const std::vector<EptzRecord> vecEptz = Settings().Get(iMediaSessionId).vecEptz;
         const EptzListRecord struList{static_cast<int32_t>(vecEptz.size()), {}, vecEptz.data()};
-        pfnCollect(ZORVA_EptzListAnswer, &struList, 0, pUser);
+        pfnCollect(ZORVA_EPTZ_LIST, &struList, 0, pUser);
         return ZORVA_OK;
     };
     return CPlatform::Serve(__func__, proceed, iSdkHandle, iMediaSessionId, pfnCollect, pUser);

@@ -104,7 +104,7 @@ int32_t Continue(int32_t iMediaSessionId, Stream struNext)
 
 double SpeedOf(int32_t iSpeed)
 {
-    return std::fabs(static_cast<double>(iSpeed) / ZORVA_NormalSpeed);
+    return std::fabs(static_cast<double>(iSpeed) / ZORVA_NORMAL_SPEED);
 }
 
 } // namespace

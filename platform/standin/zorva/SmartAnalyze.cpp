@@ -79,7 +79,7 @@ int32_t StartTask(const SmartAnalyzeStartRecord& struRecord, ZORVA_Collector pfn
 {
     SmartAnalyzeStartAnswer struAnswer{"started", ""};
     PutText(struAnswer.szTaskId, Analyzer().Start(struRecord.szChannelId));
-    pfnCollect(SmartAnalyzeData::StartAnswer, &struAnswer, 0, pUser);
+    pfnCollect(ZORVA_SmartAnalyzeData::StartAnswer, &struAnswer, 0, pUser);
     return ZORVA_OK;
 }
 
@@ -96,7 +96,7 @@ int32_t GetFrames(const SmartAnalyzeFramesRecord& struRecord, ZORVA_Collector pf
         vecRecords.push_back(Describe(struFrame));
     }
     const SmartAnalyzeBatch struBatch{static_cast<int32_t>(vecRecords.size()), {}, vecRecords.data()};
-    pfnCollect(SmartAnalyzeData::Batch, &struBatch, 0, pUser);
+    pfnCollect(ZORVA_SmartAnalyzeData::Batch, &struBatch, 0, pUser);
     return ZORVA_OK;
 }
 

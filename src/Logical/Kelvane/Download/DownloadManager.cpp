@@ -245,11 +245,11 @@ void CDownloadManager::HandleDownloadStatus(uint32_t iStart, int32_t iCode, uint
     {
         return;
     }
-    if (iCode == DownloadStatus::NextFile)
+    if (iCode == ZORVA_DownloadStatus::NextFile)
     {
         StartNextDownloadFile(iStart, iValue, struRecord.struNextFile.struFile);
     }
-    else if (iCode == DownloadStatus::Progress && struParam->iStatusValue == ZORVA_DOWNLOAD_FINISHED)
+    else if (iCode == ZORVA_DownloadStatus::Progress && struParam->iStatusValue == ZORVA_DOWNLOAD_FINISHED)
     {
         const norv::NMutexGuard lock(m_mutexDownloadTask);
         m_table.Finish(iStart, struParam->iSequence);

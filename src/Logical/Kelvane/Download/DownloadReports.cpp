@@ -14,23 +14,23 @@ constexpr uint64_t BytesPerKB = 1024;
 
 std::optional<int32_t> StateOf(int32_t iCode)
 {
-    if (iCode >= DownloadStatus::Status130 && iCode <= DownloadStatus::Status140)
+    if (iCode >= ZORVA_DownloadStatus::Status130 && iCode <= ZORVA_DownloadStatus::Status140)
     {
-        return DownloadState::State2 + (iCode - DownloadStatus::Status130);
+        return DownloadState::State2 + (iCode - ZORVA_DownloadStatus::Status130);
     }
     switch (iCode)
     {
-    case DownloadStatus::Progress:
-    case DownloadStatus::NextFile:
+    case ZORVA_DownloadStatus::Progress:
+    case ZORVA_DownloadStatus::NextFile:
         return DownloadState::Progress;
-    case DownloadStatus::File:
+    case ZORVA_DownloadStatus::File:
         return DownloadState::File;
-    case DownloadStatus::Status80:
+    case ZORVA_DownloadStatus::Status80:
         return DownloadState::State13;
-    case DownloadStatus::Status168:
+    case ZORVA_DownloadStatus::Status168:
         return DownloadState::State14;
-    case DownloadStatus::Status380:
-    case DownloadStatus::Status381:
+    case ZORVA_DownloadStatus::Status380:
+    case ZORVA_DownloadStatus::Status381:
         return DownloadState::State15;
     default:
         return std::nullopt;
@@ -64,13 +64,13 @@ std::optional<IDownloadManagerObserver::Param> MakeNotification(int32_t iCode, c
     struParam.strText = ReadText(struStatus.szText);
     struParam.iSequence = struStatus.iSequence;
     struParam.iSdkHandle = iSdkHandle;
-    if (iCode == DownloadStatus::Progress)
+    if (iCode == ZORVA_DownloadStatus::Progress)
     {
         struParam.iPercent = PercentOf(struStatus);
         struParam.iDownloadedBytes = static_cast<int64_t>(struStatus.nDoneBytes);
         struParam.strFilePath = ReadText(struStatus.szFilePath);
     }
-    else if (iCode == DownloadStatus::File)
+    else if (iCode == ZORVA_DownloadStatus::File)
     {
         struParam.iStateValue = struStatus.nStateValue;
         struParam.strFilePath = ReadText(struStatus.szFilePath);

@@ -158,7 +158,7 @@ int32_t CPlayback::GetRemoteFilePlaybackTimeRange(std::string* pRange)
     {
         return ResultCode::Refused;
     }
-    char szRange[ZORVA_TimeRangeSize] = {};
+    char szRange[ZORVA_TIME_RANGE_SIZE] = {};
     const int32_t iResult = KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetRemoteFilePlaybackTimeRange, szRange),
                                                 "GetRtspPlaybackTimeRange failed! Error Code:%d");
     if (iResult == ZORVA_OK)

@@ -133,7 +133,7 @@ bool CPlayback::GetFisheyeEptzUpdateParams(uint64_t, std::vector<FisheyeEptzPara
 
 void CPlayback::ParseEptzUpdateParams(int32_t iType, const void* pData, int64_t, void* pUser)
 {
-    if (iType == ZORVA_EptzListAnswer)
+    if (iType == ZORVA_EPTZ_LIST)
     {
         GuardCollector<EptzListRecord, std::vector<FisheyeEptzParam>>(pData, pUser, AppendEptzParams);
     }

@@ -167,11 +167,11 @@ void CPlayback::IvsDataCallback(const uint8_t* pData, int32_t iType, int32_t iLe
     WithLiveObject(pUser,
                    [&](CPlayback& playback)
                    {
-                       if (iValue > 0 && iType == IvsDataType::Rules)
+                       if (iValue > 0 && iType == ZORVA_IvsDataType::Rules)
                        {
                            playback.HandleIvsAnalyseRule(pData, iLength);
                        }
-                       else if (iValue > 0 && iType == IvsDataType::RuleNames)
+                       else if (iValue > 0 && iType == ZORVA_IvsDataType::RuleNames)
                        {
                            playback.HandleRuleNumbers(ReadRuleNumbers(pData, iLength));
                        }

@@ -26,7 +26,7 @@ void AppendFunctionIds(const ChannelFunctionList& struList, std::vector<int32_t>
 /// The collector of a rights query.
 void DealChannelFunctionsCallBack(int32_t iType, const void* pData, int64_t, void* pUser)
 {
-    if (iType == ZORVA_ChannelFunctionsAnswer)
+    if (iType == ZORVA_CHANNEL_FUNCTION_LIST)
     {
         GuardCollector<ChannelFunctionList, std::vector<int32_t>>(pData, pUser, AppendFunctionIds);
     }

@@ -15,7 +15,7 @@ constexpr float LeastIFrameSpeed = 4.0F;
 
 int32_t ScaleSpeed(float fSpeed)
 {
-    return TruncateToInt32(static_cast<double>(fSpeed) * ZORVA_NormalSpeed);
+    return TruncateToInt32(static_cast<double>(fSpeed) * ZORVA_NORMAL_SPEED);
 }
 
 /// The platform seeks by an offset into the file or range being played, and wants its length as well.

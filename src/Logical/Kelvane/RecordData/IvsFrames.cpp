@@ -56,11 +56,11 @@ uint32_t MaskOfRow(const uint8_t (&byCells)[IvsGridSize], int32_t iColumns)
 
 void CommonIvsCallback(int32_t iType, const void* pData, int64_t, void* pUser)
 {
-    if (iType == SmartAnalyzeData::StartAnswer)
+    if (iType == ZORVA_SmartAnalyzeData::StartAnswer)
     {
         GuardCollector<SmartAnalyzeStartAnswer, IvsAnswers>(pData, pUser, ReadStartAnswer);
     }
-    else if (iType == SmartAnalyzeData::Batch)
+    else if (iType == ZORVA_SmartAnalyzeData::Batch)
     {
         GuardCollector<SmartAnalyzeBatch, IvsAnswers>(pData, pUser, ParseIvsFrames);
     }
