@@ -139,6 +139,8 @@ int main(int argc, char** argv)
     Kelvane::Bench::CMedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     const bool bComplete = reporter.PrintRatios();
-    Kelvane::Bench::Require(bComplete || argc > 1, "both sides of every comparison to have run");
+    const std::string strFilter = benchmark::GetBenchmarkFilter();
+    const bool bFiltered = !strFilter.empty() && strFilter != "." && strFilter != "all";
+    Kelvane::Bench::Require(bComplete || bFiltered, "both sides of every comparison to have run");
     return EXIT_SUCCESS;
 }
