@@ -150,11 +150,15 @@ std::string ResolveDuplicateFileName(const std::string& strDirectory, const std:
                                      const std::string& strExtension, CPathClaim& claim)
 {
     std::string strCandidate = strDirectory + strStem + strExtension;
+    // A candidate measures too short when its cut split a surrogate pair or its stem is not valid UTF-8. That must not
+    // let a path that was within the limit pass it.
+    const int32_t iLeastLength =
+        LengthOf(strCandidate) <= LongestPath ? LengthOf(strDirectory) + LengthOf(strStem) + LengthOf(strExtension) : 0;
     for (int32_t iNumber = 1; !claim.Take(strCandidate); ++iNumber)
     {
         char szSuffix[16];
         norv::NStr::sprintf_x(szSuffix, sizeof(szSuffix), "(%d)", iNumber);
-        const int32_t iTotal = LengthOf(strCandidate) + LengthOf(szSuffix);
+        const int32_t iTotal = std::max(LengthOf(strCandidate), iLeastLength) + LengthOf(szSuffix);
         strCandidate = strDirectory;
         strCandidate.append(CutEnd(strStem, iTotal - LongestPath)).append(szSuffix).append(strExtension);
     }
