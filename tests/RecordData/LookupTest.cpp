@@ -1,5 +1,7 @@
 #include "RecordDataTest.h"
 
+#include "Support/Racing.h"
+
 #include <limits>
 
 namespace Kelvane::Testing
@@ -148,6 +150,20 @@ TEST_F(LookupTest, TimesAtTheEndsOfTheRangeAreSafe)
     EXPECT_TRUE(pData->GetPrevSegment(0, &segment) && segment.first == Limits::min());
     EXPECT_TRUE(pData->GetNearestTime(Limits::max(), &tNearest, false) && tNearest == Limits::max());
     EXPECT_TRUE(pData->CheckRecordOfTime(15, nullptr, false)) << "only the lower 32 bits count";
+}
+
+TEST_F(LookupTest, SegmentsThatTwoThreadsAskForAtOnceAreJoinedOnce)
+{
+    for (int32_t iRound = 0; iRound < RacingRounds && !HasFailure(); ++iRound)
+    {
+        pData->SetRecordFileSet(struSet); // A new display result, whose segments are not joined yet.
+        const auto wrongs = [&]
+        {
+            RecordedSegment segment;
+            return pData->GetNextSegment(450, &segment) && segment == RecordedSegment{500, 600} ? 0U : 1U;
+        };
+        EXPECT_EQ(NewerOfTwoAtOnce(wrongs), 0U) << "either thread";
+    }
 }
 
 TEST_F(LookupTest, NullPointersFailAndChangeNothing)

@@ -94,7 +94,7 @@ const std::vector<RecordedSegment>& CDisplayRecords::GetDisplaySegments() const
                      { vecShown.emplace_back(tBegin, struFile.tEndTime); });
         m_vecSegments = MergeTimeSegments(std::move(vecShown));
     };
-    boost::call_once(m_onceSegments, join);
+    std::call_once(m_onceSegments, join);
     return m_vecSegments;
 }
 

@@ -4,9 +4,8 @@
 
 #include <Kelvane/RecordQuery.h>
 
-#include <boost/thread/once.hpp>
-
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -31,7 +30,8 @@ private:
     const std::vector<RecordedSegment>& GetDisplaySegments() const;
 
     const SharedFileSet m_struSet;
-    mutable boost::once_flag m_onceSegments = BOOST_ONCE_INIT;
+    /// The standard flag, which a thread sanitizer sees through: one from an uninstrumented library it cannot.
+    mutable std::once_flag m_onceSegments;
     mutable std::vector<RecordedSegment> m_vecSegments;
 };
 
