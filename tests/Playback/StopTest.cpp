@@ -3,6 +3,8 @@
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include <StandIn/SessionSettings.h>
+
 #include <random>
 #include <thread>
 
@@ -322,6 +324,64 @@ TEST_F(StopTest, HostStopInTheMiddleOfAnOfflineStopKeepsWhatFollowsIt)
         Push(110);
         EXPECT_THAT(TakeEvents(), ElementsAre(Event(28, 0)));
         pPlayback->StopPlayback();
+    }
+}
+
+TEST_F(StopTest, RecordingStartedAsTheStreamGoesOfflineIsStoppedWithThePlayback)
+{
+    PlaybackStartRecordReq struRecording;
+    struRecording.strFilePath = folder.Path("recording");
+    const auto record = [&] { EXPECT_TRUE(pPlayback->StartRecord(struRecording)); };
+    const auto after = [](const std::function<void()>& action)
+    {
+        return [action](const StandIn::CCall&, const StandIn::CPlatform::Proceed& proceed)
+        {
+            const int32_t iResult = proceed();
+            action();
+            return iResult;
+        };
+    };
+    const auto platformRecords = [&]
+    { return !platform.Service<StandIn::CSessionSettings>().Get(iSession).strRecordPath.empty(); };
+    for (const bool bPush : {false, true})
+    {
+        const auto goOffline = [&]
+        {
+            bPush ? Push(338) : SendMediaEvent(100);
+            RunPoolBackwards();
+        };
+        for (const bool bStartInsideStop : {true, false})
+        {
+            for (const bool bDestroy : {false, true})
+            {
+                SCOPED_TRACE(testing::Message() << "push " << bPush << ", start inside the stop " << bStartInsideStop
+                                                << ", destroy " << bDestroy);
+                NewPlayback();
+                Start(Kind::Mapped);
+                Settle();
+                if (bStartInsideStop)
+                {
+                    // The platform has just stopped the first recording when the host begins the next.
+                    record();
+                    platform.OnNextCall("ZORVA_StopRecord", after(record));
+                    goOffline();
+                }
+                else
+                {
+                    // The platform has just begun the recording when the pool stops the stream.
+                    platform.OnNextCall("ZORVA_StartRecord", after(goOffline));
+                    record();
+                }
+                RunAll();
+                EXPECT_TRUE(platformRecords());
+                EXPECT_EQ(pPlayback->IsRecording(), 1) << "a recording runs";
+
+                bDestroy ? pPlayback.reset() : static_cast<void>(pPlayback->StopPlayback());
+                RunAll();
+                EXPECT_FALSE(platformRecords()) << "a recording outlived its playback";
+                EXPECT_TRUE(bDestroy || pPlayback->IsRecording() == 0);
+            }
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #include "Support/PlaybackTest.h"
 
 #include <Brennic/PlaybackPush.h>
+#include <StandIn/SessionSettings.h>
 
 namespace Kelvane::Testing
 {
@@ -40,6 +41,8 @@ PlaybackTest::~PlaybackTest()
     RunAll();
     EXPECT_THAT(streams.OpenSessions(), IsEmpty()) << "a destroyed playback left a stream";
     EXPECT_THAT(mappings.Get(), IsEmpty()) << "a destroyed playback left a mapping";
+    EXPECT_EQ(platform.Service<StandIn::CSessionSettings>().RecordingCount(), 0U)
+        << "a destroyed playback left a recording";
 }
 
 void PlaybackTest::NewPlayback()

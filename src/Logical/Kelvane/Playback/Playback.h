@@ -410,6 +410,8 @@ private:
     // PlaybackRecording.cpp
     /// Makes the folders on the way to a file. False at the first that cannot be made.
     static bool MakeDirectories(const char* szPath);
+    /// Stops what the platform records, and forgets the recording that was read before, unless a later one began.
+    void StopRecord(RecordingId nRecording);
 
     // PlaybackIntelligentVideo.cpp
     static void IvsDataCallback(const uint8_t* pData, int32_t iType, int32_t iLength, int32_t iValue, int64_t,

@@ -116,6 +116,21 @@ int32_t CPlaybackInfo::RemoveCapture(uint32_t iSequence)
     return static_cast<int32_t>(m_mapCaptures.erase(iSequence));
 }
 
+void CPlaybackInfo::SetRecordingStarted()
+{
+    const norv::NMutexGuard lock(m_mutex);
+    m_nRecording = ++m_nLastRecording;
+}
+
+void CPlaybackInfo::SetRecordingStopped(RecordingId nRecording)
+{
+    const norv::NMutexGuard lock(m_mutex);
+    if (m_nRecording == nRecording)
+    {
+        m_nRecording = NoRecording;
+    }
+}
+
 bool CPlaybackInfo::IsContinuousCapture(uint32_t iSequence) const
 {
     const norv::NMutexGuard lock(m_mutex);

@@ -43,6 +43,10 @@ struct PlaybackSettings
     int32_t iFileStorageField9 = 0;
 };
 
+/// Numbers the local recordings of a playback.
+using RecordingId = uint64_t;
+constexpr RecordingId NoRecording = 0;
+
 /// The state that a playback's threads share. Each accessor is atomic, and its lock is a leaf.
 class CPlaybackInfo : public boost::enable_shared_from_this<CPlaybackInfo>
 {
@@ -87,8 +91,15 @@ public:
     bool IsContinuousCapture(uint32_t iSequence) const;
     /// In ascending order.
     std::vector<uint32_t> GetContinuousCaptures() const;
-    void SetRecording(bool bRecording) { Write(m_bRecording, bRecording); }
-    bool IsRecording() const { return Read(m_bRecording); }
+
+    // The local recording. Each that the platform begins has a number of its own, so that a stop which read one
+    // cannot forget another that was begun while the platform was stopping.
+    void SetRecordingStarted();
+    /// The recording that runs, or `NoRecording`.
+    RecordingId GetRecording() const { return Read(m_nRecording); }
+    /// Forgets the recording, unless another has begun since it was read.
+    void SetRecordingStopped(RecordingId nRecording);
+    bool IsRecording() const { return GetRecording() != NoRecording; }
 
     // Intelligent video.
     void SetCrowdDensity(uint8_t bEnable) { Write(m_bCrowdDensity, bEnable); }
@@ -151,7 +162,8 @@ private:
     PlaybackSettings m_struSettings;
     bool m_bDecodeZero = false;
     std::map<uint32_t, bool> m_mapCaptures; ///< Whether each sequence is a series.
-    bool m_bRecording = false;
+    RecordingId m_nRecording = NoRecording;
+    RecordingId m_nLastRecording = NoRecording;
     uint8_t m_bCrowdDensity = 0;
     uint8_t m_bCarCrowd = 0;
     VideoIvseState m_struIvseState;

@@ -112,13 +112,18 @@ bool CPlayback::StartRecord(const PlaybackStartRecordReq& struReq)
         KELVANE_LOG_FAILURE(CallPlatform(ZORVA_StartRecord, &struRecord), "ZORVA_StartRecord failed! Error Code:%d");
     if (iResult == ZORVA_OK)
     {
-        m_pInfo->SetRecording(true);
+        m_pInfo->SetRecordingStarted();
     }
     NotifyPlaybackEvent(iResult, PlaybackEvent::RecordStarted);
     return iResult == ZORVA_OK;
 }
 
 void CPlayback::StopRecord()
+{
+    StopRecord(m_pInfo->GetRecording());
+}
+
+void CPlayback::StopRecord(RecordingId nRecording)
 {
     // Not `MakeParam`: hosts know this event without an object id.
     Param struParam;
@@ -127,7 +132,9 @@ void CPlayback::StopRecord()
         KELVANE_LOG_FAILURE(CallPlatform(ZORVA_StopRecord, 0, 0), "ZORVA_StopRecord failed! Error Code:%d");
     if (struParam.iResult == ZORVA_OK)
     {
-        m_pInfo->SetRecording(false);
+        // The host may have begun another recording since the number was read, before or after the platform
+        // stopped. Which of the two cannot be told, so that one stays known, and the next stop ends it or is refused.
+        m_pInfo->SetRecordingStopped(nRecording);
     }
     AddToMessageLoopForUI(std::move(struParam));
 }

@@ -33,9 +33,9 @@ bool CPlayback::HandleStopPlayback(RunId nRun)
 
     PauseBitRateTimer();
     StopCapturePicture();
-    if (m_pInfo->IsRecording())
+    if (const RecordingId nRecording = m_pInfo->GetRecording(); nRecording != NoRecording)
     {
-        StopRecord();
+        StopRecord(nRecording);
     }
 
     const PlaybackStopPlaybackReq struReq{m_iSdkHandle, SessionId(), m_pInfo->GetChannelId()};
