@@ -93,8 +93,12 @@ const std::vector<RecordedSegment>& CDisplayRecords::GetDisplaySegments() const
         VisitAsShown(m_struSet, [&](const RecordFileInfo& struFile, int64_t tBegin)
                      { vecShown.emplace_back(tBegin, struFile.tEndTime); });
         m_vecSegments = MergeTimeSegments(std::move(vecShown));
+        m_bJoined.store(true, std::memory_order_release);
     };
-    std::call_once(m_onceSegments, join);
+    if (!m_bJoined.load(std::memory_order_acquire))
+    {
+        std::call_once(m_onceSegments, join);
+    }
     return m_vecSegments;
 }
 

@@ -4,6 +4,7 @@
 
 #include <Kelvane/RecordQuery.h>
 
+#include <atomic>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -30,8 +31,10 @@ private:
     const std::vector<RecordedSegment>& GetDisplaySegments() const;
 
     const SharedFileSet m_struSet;
-    /// The standard flag, which a thread sanitizer sees through: one from an uninstrumented library it cannot.
+    /// Standard and inline, so that a thread sanitizer sees them: it cannot see into a library that was not built for
+    /// it. The atomic spares a reader the call into the library once the segments are joined.
     mutable std::once_flag m_onceSegments;
+    mutable std::atomic<bool> m_bJoined{false};
     mutable std::vector<RecordedSegment> m_vecSegments;
 };
 
