@@ -88,7 +88,7 @@ std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     // While a local file plays, the source may already be that of the next start.
-    if (IsStopped(nRun) || !m_struStartedKinds.bNetwork || m_pInfo->GetSource() != PlaybackSource::ByTime)
+    if (IsStopped(nRun) || m_bLocalStream || m_pInfo->GetSource() != PlaybackSource::ByTime)
     {
         return std::nullopt;
     }
@@ -201,7 +201,7 @@ int32_t CPlayback::GetPlaybackNextFileParam(const PlaybackByTimeParam& struReque
 
 bool CPlayback::HasMoreToPlay()
 {
-    if (m_pInfo->GetSource() != PlaybackSource::ByTime)
+    if (m_bLocalStream || m_pInfo->GetSource() != PlaybackSource::ByTime)
     {
         return false;
     }
