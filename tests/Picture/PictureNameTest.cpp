@@ -163,6 +163,13 @@ TEST_F(PictureNameTest, ThirdLimitCutsTheStemAndResolvesItsClash)
     EXPECT_FALSE(LogContains("duplicate"));
     EXPECT_EQ(limit("01234.6789abcdefh.jpg"), strParent + "/01234.678(1).jpg");
     EXPECT_TRUE(Logged(LogLevel::Info, "createTruncatedPath duplicate picture name", "createTruncatedPath"));
+
+    // Rebuilt from its parts in UTF-16, a path loses what is not UTF-8; kept whole, it keeps it.
+    const std::string strOdd = "\xFF";
+    EXPECT_EQ(createTruncatedPath(strParent + strOdd + "\\0123456789abcdef.j" + strOdd + "pg", 260, Lasting()),
+              strParent + strOdd + "\\0123456789abcdef.j" + strOdd + "pg");
+    EXPECT_EQ(createTruncatedPath(strParent + strOdd + "\\0123456789abcdefgh.j" + strOdd + "pg", 260, Lasting()),
+              strParent + "/012345678.jpg");
 }
 
 TEST_F(PictureNameTest, AFolderTooLongToExamineKeepsItsPicture)

@@ -1,5 +1,7 @@
 #include "Frame/System.h"
 
+#include <boost/locale/encoding_utf.hpp>
+
 #include <direct.h>
 #include <io.h>
 #include <windows.h>
@@ -31,6 +33,21 @@ bool PathExists(const std::u16string& strPath)
 bool MakeDirectory(const std::u16string& strPath)
 {
     return _wmkdir(Wide(strPath).c_str()) == 0;
+}
+
+std::string HeldPath(const std::string& strUtf8)
+{
+    return boost::locale::conv::utf_to_utf<char>(strUtf8);
+}
+
+boost::filesystem::path NativePath(const std::string& strUtf8)
+{
+    return boost::locale::conv::utf_to_utf<wchar_t>(strUtf8);
+}
+
+void FoldFileSystemCase(boost::filesystem::path::string_type& strNative)
+{
+    CharUpperBuffW(strNative.data(), static_cast<DWORD>(strNative.size()));
 }
 
 } // namespace Kelvane
