@@ -1,6 +1,8 @@
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include "Playback/Playback.h"
+
 namespace Kelvane::Testing
 {
 namespace
@@ -50,6 +52,7 @@ TEST_F(RecordingTest, FirstFoldersAreMadeBehindADoubledRoot)
 
 TEST_F(RecordingTest, FailuresAreReportedAndLeaveTheFlag)
 {
+    EXPECT_FALSE(CPlayback::MakeDirectories(nullptr));
     EXPECT_FALSE(Start(""));
     folder.Write("file");
     EXPECT_FALSE(Start(folder.Path("file/below/clip.rec")));

@@ -184,6 +184,8 @@ public:
                            uint32_t iValue5, const char* szPath);
     bool StartRecord(const PlaybackStartRecordReq& struReq);
     void StopRecord();
+    /// Makes the folders on the way to a file. False at the first that cannot be made, and for null.
+    static bool MakeDirectories(const char* szPath);
 
     // Intelligent video.
     int32_t SetCrowdDensityEnable(uint8_t bEnable);
@@ -406,10 +408,6 @@ private:
     void AddCaptureQuorinPictureToMessageLoopForPlayBackRestSDK(const std::string& strPath);
     void CaptureQuorinPictureMessageLoopCallbackForSDK(const std::string& strPath);
     void WriteJpegAndNotify(const LogSite& struCaller, const std::string& strPath, int32_t iEvent);
-
-    // PlaybackRecording.cpp
-    /// Makes the folders on the way to a file. False at the first that cannot be made.
-    static bool MakeDirectories(const char* szPath);
 
     // PlaybackIntelligentVideo.cpp
     static void IvsDataCallback(const uint8_t* pData, int32_t iType, int32_t iLength, int32_t iValue, int64_t,
