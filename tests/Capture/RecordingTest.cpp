@@ -3,6 +3,8 @@
 
 #include "Playback/Playback.h"
 
+#include <algorithm>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -48,6 +50,19 @@ TEST_F(RecordingTest, FirstFoldersAreMadeBehindADoubledRoot)
     std::filesystem::remove(std::filesystem::u8path(folder.Path("")));
     EXPECT_TRUE(Start("/" + strPath));
     EXPECT_THAT(folder.Files(), ElementsAre("a/clip.rec"));
+}
+
+TEST_F(RecordingTest, FoldersBelowAShareThatCannotBeExaminedAreMade)
+{
+    std::string strPath = folder.Path("a/b/clip.rec");
+    if (strPath.front() == '/')
+    {
+        GTEST_SKIP() << "here two leading separators name the root";
+    }
+    // The prefix of a long path has the form of a server, and it and the drive after it cannot be examined.
+    std::replace(strPath.begin(), strPath.end(), '/', '\\');
+    EXPECT_TRUE(Start("\\\\?\\" + strPath));
+    EXPECT_THAT(folder.Files(), ElementsAre("a/b/clip.rec"));
 }
 
 TEST_F(RecordingTest, FailuresAreReportedAndLeaveTheFlag)
