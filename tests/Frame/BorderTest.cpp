@@ -61,6 +61,20 @@ TEST_F(BorderTest, DevicePartEndsAtTheFirstDollar)
     EXPECT_EQ(DevicePartOf("$1"), "");
 }
 
+TEST_F(BorderTest, InvalidUtf8LosesOnlyItsOwnBytes)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\xE9/b", "a/b"},   {"x\xE9\x97.jpg", "x.jpg"},
+        {"\xFF\xFEx", "x"},   {"\xC0\xAF", ""},
+        {"\xED\xA0\x80", ""}, {"T\xC3\xBCr \xF0\x9F\x8E\xA5", "T\xC3\xBCr \xF0\x9F\x8E\xA5"},
+        {"\xF0\x9F\x8E", ""}, {"", ""},
+    };
+    for (const auto& [szText, szValid] : cases)
+    {
+        EXPECT_EQ(ValidUtf8(szText), szValid) << szText;
+    }
+}
+
 TEST_F(BorderTest, CloudOffsetsCountFromTheStartOfTheFile)
 {
     PlaybackFileParam struFile;

@@ -59,6 +59,7 @@ TEST_F(SystemTest, InvalidSequencesAreKeptWhereTheSystemCanNameThem)
     EXPECT_EQ(NativePath(strInvalid), NativePath(HeldPath(strInvalid)));
     EXPECT_EQ(NativePath(strInvalid).native().size(), Windows ? 2U : strInvalid.size());
     EXPECT_EQ(HeldPath(strForeign), strForeign);
+    EXPECT_EQ(HeldPath("a\xE9/b"), Windows ? "a/b" : "a\xE9/b");
 }
 
 TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)

@@ -1,5 +1,7 @@
 #include "Frame/System.h"
 
+#include "Frame/Text.h"
+
 #include <boost/locale/encoding_utf.hpp>
 
 #include <direct.h>
@@ -37,12 +39,12 @@ bool MakeDirectory(const std::u16string& strPath)
 
 std::string HeldPath(const std::string& strUtf8)
 {
-    return boost::locale::conv::utf_to_utf<char>(strUtf8);
+    return ValidUtf8(strUtf8);
 }
 
 boost::filesystem::path NativePath(const std::string& strUtf8)
 {
-    return boost::locale::conv::utf_to_utf<wchar_t>(strUtf8);
+    return boost::locale::conv::utf_to_utf<wchar_t>(ValidUtf8(strUtf8));
 }
 
 void FoldFileSystemCase(boost::filesystem::path::string_type& strNative)
