@@ -276,5 +276,21 @@ TEST_F(ContinueTest, EndOfALocalFileEndsThePlaybackWhateverPlayedBeforeIt)
     EXPECT_EQ(PlayToEnd().size(), 3U) << "a stream by time that follows a local file";
 }
 
+TEST_F(ContinueTest, EndOfAFilePlayedByFileEndsThePlaybackThoughByTimeIsSetNext)
+{
+    PlaybackFileParam struFile;
+    struFile.iRecordSource = RecordSource::Center;
+    struFile.tEndTime = 30;
+    Start(RecordSource::Center, 12);
+    pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+    pPlayback->StartPlayback();
+    Settle();
+
+    SetByTime(struRequest, struSet);
+    runtime.AdvanceClock(60000);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0)));
+    EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty());
+}
+
 } // namespace
 } // namespace Kelvane::Testing

@@ -284,7 +284,7 @@ private:
     // PlaybackStart.cpp
     int32_t Start(const LogSite& struCaller);
     /// Gives the result of `start`, or `Refused` when a stop came before it or undoes it.
-    int32_t StartUnlessStopped(RunId nRun, bool StreamKinds::*pKind, const std::function<int32_t()>& start);
+    int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, const std::function<int32_t()>& start);
     void CountPendingStarts(int32_t iChange);
     PlaybackCallbacks MakeCallbacks() const;
     /// A start record with all that does not depend on what is played.
@@ -432,8 +432,8 @@ private:
 
     CStreamQueue m_streamQueue{m_taskQueue};
     std::atomic<RunId> m_nStreamRun{0}; ///< The run whose start reached the platform last, and so causes its events.
-    /// Whether that start was a local file's. A run may hold starts of both kinds, and only this one plays.
-    std::atomic<bool> m_bLocalStream{false};
+    /// What that start played. A run may hold starts of every kind, and only this one plays.
+    std::atomic<PlaybackSource> m_enumStreamSource{PlaybackSource::ByTime};
     /// Clear from a start until its stream begins: an end then is an older one's.
     std::atomic<bool> m_bRenderOver{true};
     std::atomic<bool> m_bDst{true};

@@ -137,7 +137,7 @@ void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const P
         return bHasKey ? iResult : ResultCode::NoSecurityKey;
     };
     Param struParam =
-        MakeParamWithExtraInfo(StartUnlessStopped(nRun, &StreamKinds::bNetwork, start), PlaybackEvent::StartedByFile);
+        MakeParamWithExtraInfo(StartUnlessStopped(nRun, PlaybackSource::ByFile, start), PlaybackEvent::StartedByFile);
     struParam.strChannelId = struReq.strChannelId;
     CountPendingStarts(-1);
     AddToMessageLoopForUI(std::move(struParam));

@@ -167,7 +167,7 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
                                       : OpenStream(struReq, struDevice, struRecord, struAnswer);
     };
     Param struParam =
-        MakeParamWithExtraInfo(StartUnlessStopped(nRun, &StreamKinds::bNetwork, start), PlaybackEvent::StartedByTime);
+        MakeParamWithExtraInfo(StartUnlessStopped(nRun, PlaybackSource::ByTime, start), PlaybackEvent::StartedByTime);
     if (IsStopped(nRun)) // The stop may have come too early for a mapping made here.
     {
         ReplaceP2PMapping(std::nullopt);
