@@ -77,6 +77,12 @@ TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)
         {"a/b", "a/c", false, false},
         {"D:/Pics/A.jpg", "d:\\pics\\a.JPG", false, true},
         {"x\xFFy", "xy", false, true},
+        {"a/b/../c.jpg", "a/c.jpg", false, true},
+        {"/r/../../x", "/x", false, true},
+        {"//s/share/../x", "//s/share/x", false, true},
+        {"D:/../x", "D:/x", false, true},
+        {"../x", "x", false, false},
+        {"a/../../x", "../x", false, true},
     };
     for (const auto& [szPath1, szPath2, bSameOnPosix, bSameOnWindows] : cases)
     {

@@ -35,8 +35,12 @@ std::string HeldPath(const std::string& strUtf8);
 boost::filesystem::path NativePath(const std::string& strUtf8);
 
 /// What the file system tells paths apart by: two spellings of one path give one key. Both separators, repeated
-/// ones and "." folders are alike, and on Windows the letter case too.
+/// ones and "." folders are alike, and on Windows the letter case and ".." folders too.
 boost::filesystem::path::string_type PathKey(const std::string& strUtf8);
+
+/// Whether ".." is resolved by the text of the path, as Windows does, rather than through the folder that it names,
+/// which a link may have put elsewhere. For `PathKey`.
+bool ParentResolvesByText();
 
 /// Folds the letter case that the file system ignores, which only Windows does. For `PathKey`.
 void FoldFileSystemCase(boost::filesystem::path::string_type& strNative);

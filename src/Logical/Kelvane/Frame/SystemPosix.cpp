@@ -39,6 +39,11 @@ boost::filesystem::path NativePath(const std::string& strUtf8)
     return strUtf8;
 }
 
+bool ParentResolvesByText()
+{
+    return false;
+}
+
 void FoldFileSystemCase(boost::filesystem::path::string_type&)
 {
 }

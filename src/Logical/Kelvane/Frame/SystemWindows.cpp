@@ -47,6 +47,11 @@ boost::filesystem::path NativePath(const std::string& strUtf8)
     return boost::locale::conv::utf_to_utf<wchar_t>(ValidUtf8(strUtf8));
 }
 
+bool ParentResolvesByText()
+{
+    return true;
+}
+
 void FoldFileSystemCase(boost::filesystem::path::string_type& strNative)
 {
     CharUpperBuffW(strNative.data(), static_cast<DWORD>(strNative.size()));
