@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
 #include <thread>
+#include <type_traits>
 
 namespace Kelvane::Testing
 {
@@ -13,6 +16,15 @@ namespace
 constexpr int32_t PictureEvent = 2;
 constexpr uint32_t Refused = 0xFFFFFFFF;
 constexpr char WriteCall[] = "ZORVA_Get24BitPictureFile";
+constexpr char Day[] = "1970_01_02_00_00_00_";
+constexpr bool Windows = std::is_same_v<std::filesystem::path::value_type, wchar_t>;
+
+/// 0 when there is no file. POSIX names are bytes, and Windows names here are ASCII.
+size_t SizeOf(const std::string& strPath)
+{
+    std::ifstream file(strPath, std::ios::binary | std::ios::ate);
+    return file ? static_cast<size_t>(file.tellg()) : 0;
+}
 
 class CaptureTest : public PlaybackTest
 {
@@ -100,6 +112,53 @@ TEST_F(CaptureTest, QueuedPicturesNeverShareAPathEvenAcrossPlaybacks)
     EXPECT_THAT(folder.Files(), ElementsAre("1970_01_02_00_00_00_\u9580(1).bmp", "1970_01_02_00_00_00_\u9580(2).bmp",
                                             "1970_01_02_00_00_00_\u9580.bmp"));
     EXPECT_THAT(folder.Read(folder.Files().at(0)), testing::StartsWith("BM"));
+}
+
+TEST_F(CaptureTest, SpellingsOfOneFolderShareItsNames)
+{
+    std::vector<std::string> vecFolders = {folder.Path(), folder.Path() + "//", folder.Path() + "/./"};
+    if (Windows)
+    {
+        std::string strUpper = folder.Path() + "\\";
+        std::transform(strUpper.begin(), strUpper.end(), strUpper.begin(), ::toupper);
+        vecFolders.push_back(strUpper);
+    }
+    for (const std::string& strFolder : vecFolders)
+    {
+        struRequest.strDirectory = strFolder;
+        Single();
+    }
+    EXPECT_EQ(Pictures().size(), vecFolders.size());
+    EXPECT_EQ(folder.Files().size(), vecFolders.size());
+}
+
+TEST_F(CaptureTest, PathStaysClaimedUntilItsPictureIsWritten)
+{
+    Single();
+    platform.DuringNext(WriteCall, [&] { Single(); });
+    EXPECT_THAT(Pictures(), ElementsAre("1 last", "2 last"));
+    EXPECT_THAT(folder.Files(), ElementsAre(Day + std::string("\u9580(1).jpg"), Day + std::string("\u9580.jpg")));
+}
+
+TEST_F(CaptureTest, NameThatIsNotUtf8IsTestedAsItIsWritten)
+{
+    // Windows can hold no such name, and writes the one without the byte.
+    const std::string strPart = "Cam\xFF"
+                                "1";
+    const std::string strHeld = Windows ? "Cam1" : strPart;
+    std::ofstream(folder.Path(Day + strHeld + ".bmp")) << "earlier";
+    struRequest.iPictureFormat = 0;
+    struRequest.strNamePart2 = strPart;
+    Single();
+
+    const std::vector<Param> vecEvents = TakePictureEvents();
+    ASSERT_EQ(vecEvents.size(), 1U);
+    const Param& event = vecEvents[0];
+    EXPECT_EQ(event.strPath, folder.Path(Day + strHeld + "(1).bmp"));
+    EXPECT_EQ(platform.Calls(WriteCall).at(0).Text(3), event.strPath);
+    EXPECT_EQ(static_cast<size_t>(event.iFileSize), SizeOf(event.strPath));
+    EXPECT_GT(event.iFileSize, 0);
+    EXPECT_EQ(SizeOf(folder.Path(Day + strHeld + ".bmp")), 7U) << "the earlier picture was overwritten";
 }
 
 TEST_F(CaptureTest, SeriesShareOneTimerAndKeepTheirOwnPace)

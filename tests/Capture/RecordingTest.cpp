@@ -1,6 +1,10 @@
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include "Playback/Playback.h"
+
+#include <algorithm>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -48,8 +52,22 @@ TEST_F(RecordingTest, FirstFoldersAreMadeBehindADoubledRoot)
     EXPECT_THAT(folder.Files(), ElementsAre("a/clip.rec"));
 }
 
+TEST_F(RecordingTest, FoldersBelowAShareThatCannotBeExaminedAreMade)
+{
+    std::string strPath = folder.Path("a/b/clip.rec");
+    if (strPath.front() == '/')
+    {
+        GTEST_SKIP() << "here two leading separators name the root";
+    }
+    // The prefix of a long path has the form of a server, and it and the drive after it cannot be examined.
+    std::replace(strPath.begin(), strPath.end(), '/', '\\');
+    EXPECT_TRUE(Start("\\\\?\\" + strPath));
+    EXPECT_THAT(folder.Files(), ElementsAre("a/b/clip.rec"));
+}
+
 TEST_F(RecordingTest, FailuresAreReportedAndLeaveTheFlag)
 {
+    EXPECT_FALSE(CPlayback::MakeDirectories(nullptr));
     EXPECT_FALSE(Start(""));
     folder.Write("file");
     EXPECT_FALSE(Start(folder.Path("file/below/clip.rec")));

@@ -61,6 +61,20 @@ TEST_F(BorderTest, DevicePartEndsAtTheFirstDollar)
     EXPECT_EQ(DevicePartOf("$1"), "");
 }
 
+TEST_F(BorderTest, InvalidUtf8LosesOnlyItsOwnBytes)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\xE9/b", "a/b"},   {"x\xE9\x97.jpg", "x.jpg"},
+        {"\xFF\xFEx", "x"},   {"\xC0\xAF", ""},
+        {"\xED\xA0\x80", ""}, {"T\xC3\xBCr \xF0\x9F\x8E\xA5", "T\xC3\xBCr \xF0\x9F\x8E\xA5"},
+        {"\xF0\x9F\x8E", ""}, {"", ""},
+    };
+    for (const auto& [szText, szValid] : cases)
+    {
+        EXPECT_EQ(ValidUtf8(szText), szValid) << szText;
+    }
+}
+
 TEST_F(BorderTest, CloudOffsetsCountFromTheStartOfTheFile)
 {
     PlaybackFileParam struFile;
@@ -125,6 +139,50 @@ TEST_F(BorderTest, LogLinesCarryFileLineAndQualifiedName)
     ASSERT_EQ(runtime.Log().size(), 3U);
     EXPECT_THAT(runtime.Log()[2].strFile, testing::EndsWith("BorderTest.cpp"));
     EXPECT_EQ(runtime.Log()[2].iLine, runtime.Log()[1].iLine + 1);
+}
+
+TEST_F(BorderTest, LabelIsTheQualifiedNameWhateverTheCompilerCallsTheFunction)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        // GCC and Clang
+        {"int Kelvane::CPlayback::StartPlayback()", "Kelvane::CPlayback::StartPlayback"},
+        {"static void Kelvane::CPlayback::MediaEvent(int32_t, int32_t, int32_t, void*)",
+         "Kelvane::CPlayback::MediaEvent"},
+        {"std::optional<Kelvane::PlaybackStartPlaybackByTimeReq> Kelvane::CPlayback::MoveOn(Kelvane::RunId)",
+         "Kelvane::CPlayback::MoveOn"},
+        {"Kelvane::CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(Kelvane::RunId)::<lambda()>",
+         "Kelvane::CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK"},
+        {"auto Kelvane::CPlayback::Seek(const Kelvane::PlaybackSeekParam &)::(anonymous class)::operator()() const",
+         "Kelvane::CPlayback::Seek"},
+        {"auto Kelvane::CPlayback::Seek(Kelvane::RunId)::(lambda at src/PlaybackTransport.cpp:10:5)::operator()() "
+         "const",
+         "Kelvane::CPlayback::Seek"},
+        {"void {anonymous}::DealChannelFunctionsCallBack(int32_t, const void*, int64_t, void*)",
+         "DealChannelFunctionsCallBack"},
+        {"void Kelvane::(anonymous namespace)::Append(const Kelvane::ChannelFunctionList &, std::vector<int> &)",
+         "Kelvane::Append"},
+        {"void Kelvane::CPostingObject<Kelvane::CPlayback, Kelvane::IPlaybackObserver>::Post(T) [T = int]",
+         "Kelvane::CPostingObject::Post"},
+        {"Kelvane::CPicture::~CPicture()", "Kelvane::CPicture::~CPicture"},
+        // MSVC
+        {"Kelvane::CPlayback::StartPlayback", "Kelvane::CPlayback::StartPlayback"},
+        {"Kelvane::CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK::<lambda_1>::operator ()",
+         "Kelvane::CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK"},
+        {"Kelvane::CPlayback::Seek::<lambda_2>::operator ()::<lambda_1>::operator ()", "Kelvane::CPlayback::Seek"},
+        {"Kelvane::CPlayback::Seek::<lambda_0f3a2b1c9d8e7f60a5b4c3d2e1f0a9b8>::operator ()",
+         "Kelvane::CPlayback::Seek"},
+        {"Kelvane::`anonymous-namespace'::DealChannelFunctionsCallBack", "Kelvane::DealChannelFunctionsCallBack"},
+        {"`anonymous-namespace'::Append::<lambda_1>::operator ()", "Append"},
+        {"Kelvane::CPostingObject<class Kelvane::CPlayback,class Kelvane::IPlaybackObserver>::Post",
+         "Kelvane::CPostingObject::Post"},
+        {"Kelvane::CPicture::~CPicture", "Kelvane::CPicture::~CPicture"},
+        // Our own
+        {"createTruncatedPath", "createTruncatedPath"},
+    };
+    for (const auto& [szFunction, szLabel] : cases)
+    {
+        EXPECT_EQ((LogSite{"", 0, szFunction}.Label()), szLabel) << szFunction;
+    }
 }
 
 } // namespace

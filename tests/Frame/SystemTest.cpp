@@ -6,6 +6,9 @@
 #include <boost/filesystem/operations.hpp>
 #include <boost/locale/encoding_utf.hpp>
 
+#include <tuple>
+#include <type_traits>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -13,6 +16,8 @@ namespace
 
 // No single code page holds all of these, and the last takes two UTF-16 units.
 constexpr char ForeignName[] = "Tür 门 🎥";
+
+constexpr bool Windows = std::is_same_v<boost::filesystem::path::value_type, wchar_t>;
 
 class SystemTest : public testing::Test
 {
@@ -47,9 +52,43 @@ TEST_F(SystemTest, NameOutsideAsciiIsTheSameByEveryRoute)
     EXPECT_EQ(boost::filesystem::file_size(NativePath(folder.Path(strFile))), 5U);
 }
 
-TEST_F(SystemTest, InvalidSequencesInAPathAreSkipped)
+TEST_F(SystemTest, InvalidSequencesAreKeptWhereTheSystemCanNameThem)
 {
-    EXPECT_EQ(NativePath("x\xFFy\xE9\x97"), boost::filesystem::path("xy"));
+    const std::string strInvalid = "x\xFFy\xE9\x97";
+    EXPECT_EQ(HeldPath(strInvalid), Windows ? "xy" : strInvalid);
+    EXPECT_EQ(NativePath(strInvalid), NativePath(HeldPath(strInvalid)));
+    EXPECT_EQ(NativePath(strInvalid).native().size(), Windows ? 2U : strInvalid.size());
+    EXPECT_EQ(HeldPath(strForeign), strForeign);
+    EXPECT_EQ(HeldPath("a\xE9/b"), Windows ? "a/b" : "a\xE9/b");
+}
+
+TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)
+{
+    // Two paths, and whether they are the same on POSIX and on Windows.
+    const std::tuple<const char*, const char*, bool, bool> cases[] = {
+        {"a/b/c.jpg", "a\\b\\c.jpg", true, true},
+        {"a/b/c.jpg", "a//b///c.jpg", true, true},
+        {"a/b/c.jpg", "./a/./b/c.jpg", true, true},
+        {"a/b/", "a/b", true, true},
+        {"/r/x", "\\r/./x", true, true},
+        {"//s/share/x", "\\\\s\\share//x", true, true},
+        {"//s/share/x", "/s/share/x", false, false},
+        {"/a", "a", false, false},
+        {"a/b", "a/c", false, false},
+        {"D:/Pics/A.jpg", "d:\\pics\\a.JPG", false, true},
+        {"x\xFFy", "xy", false, true},
+        {"a/b/../c.jpg", "a/c.jpg", false, true},
+        {"/r/../../x", "/x", false, true},
+        {"//s/share/../x", "//s/share/x", false, true},
+        {"D:/../x", "D:/x", false, true},
+        {"../x", "x", false, false},
+        {"a/../../x", "../x", false, true},
+    };
+    for (const auto& [szPath1, szPath2, bSameOnPosix, bSameOnWindows] : cases)
+    {
+        EXPECT_EQ(PathKey(szPath1) == PathKey(szPath2), Windows ? bSameOnWindows : bSameOnPosix)
+            << szPath1 << " " << szPath2;
+    }
 }
 
 TEST_F(SystemTest, LibraryLoadsFromAPathOutsideAscii)

@@ -163,6 +163,16 @@ TEST_F(PictureNameTest, ThirdLimitCutsTheStemAndResolvesItsClash)
     EXPECT_FALSE(LogContains("duplicate"));
     EXPECT_EQ(limit("01234.6789abcdefh.jpg"), strParent + "/01234.678(1).jpg");
     EXPECT_TRUE(Logged(LogLevel::Info, "createTruncatedPath duplicate picture name", "createTruncatedPath"));
+
+    // A name that is rebuilt loses what is not UTF-8, and its folder stays; a path that is kept whole keeps it all.
+    // An incomplete sequence may take the byte after it.
+    const std::string strLead = "\xE9";
+    const std::string strOdd = "\xFF";
+    EXPECT_EQ(createTruncatedPath(strParent + strLead + "\\0123456789abcdef.j" + strOdd + "pg", 260, Lasting()),
+              strParent + strLead + "\\0123456789abcdef.j" + strOdd + "pg");
+    EXPECT_EQ(createTruncatedPath(strParent + strLead + "\\0123456789abcdefgh" + strLead + ".j" + strOdd + "pg", 260,
+                                  Lasting()),
+              strParent + strLead + "/012345678.jpg");
 }
 
 TEST_F(PictureNameTest, AFolderTooLongToExamineKeepsItsPicture)

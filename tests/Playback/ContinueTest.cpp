@@ -233,20 +233,63 @@ TEST_F(ContinueTest, RefusedContinueOfTypeNineStopsAndNeverReportsSuccess)
     }
 }
 
-TEST_F(ContinueTest, EndOfALocalFileDoesNotContinueTheSourceThatIsSetForTheNextStart)
+TEST_F(ContinueTest, EndOfALocalFileEndsThePlaybackWhateverPlayedBeforeIt)
 {
-    Start(RecordSource::Center, 12);
-    pPlayback->StopPlayback();
     const CTempFolder folder;
     folder.Write("local");
+    PlaybackFileParam struFile;
+    struFile.iRecordSource = RecordSource::Center;
+    struFile.tEndTime = 600;
+    for (const bool bByFile : {false, true})
+    {
+        for (const bool bStop : {true, false})
+        {
+            NewPlayback();
+            Start(RecordSource::Center, 12);
+            if (bByFile)
+            {
+                pPlayback->StopPlayback();
+                pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+                pPlayback->StartPlayback();
+            }
+            if (bStop)
+            {
+                pPlayback->StopPlayback();
+            }
+            pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", folder.Path("local")});
+            pPlayback->StartPlayback();
+            Settle();
+
+            // The source is set for the next start while the local file plays on to its end.
+            SetByTime(struRequest, struSet);
+            runtime.AdvanceClock(60000);
+            EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0))) << bByFile << bStop;
+            EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty()) << bByFile << bStop;
+        }
+    }
+
+    NewPlayback();
     pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", folder.Path("local")});
+    pPlayback->StartPlayback();
+    Settle();
+    Start(RecordSource::Center, 12);
+    EXPECT_EQ(PlayToEnd().size(), 3U) << "a stream by time that follows a local file";
+}
+
+TEST_F(ContinueTest, EndOfAFilePlayedByFileEndsThePlaybackThoughByTimeIsSetNext)
+{
+    PlaybackFileParam struFile;
+    struFile.iRecordSource = RecordSource::Center;
+    struFile.tEndTime = 30;
+    Start(RecordSource::Center, 12);
+    pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
     pPlayback->StartPlayback();
     Settle();
 
     SetByTime(struRequest, struSet);
-    SendMediaEvent(DataOver);
-    EXPECT_THAT(TakeEvents(), IsEmpty());
-    EXPECT_THAT(platform.CallNames(), IsEmpty());
+    runtime.AdvanceClock(60000);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0)));
+    EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include <StandIn/Recordings.h>
 #include <ZORVA/Access.h>
 
 namespace Kelvane::Testing
@@ -165,6 +166,18 @@ TEST_F(StartTest, StartThatPostsNothingFailsButStillAsksForTheRights)
     EXPECT_FALSE(LogContains("Success"));
     EXPECT_THAT(TakeEvents(), IsEmpty());
     EXPECT_EQ(platform.CallNames(), std::vector<std::string>(6, "ZORVA_GetChannelFunctions"));
+}
+
+TEST_F(StartTest, RangeThatTheDeviceAnswersIsReportedAndPlayedOnTheTimeline)
+{
+    // The device holds less of the file than the search found, and its zone is not UTC. It answers from the play time.
+    platform.Service<StandIn::CRecordings>().Add({ChannelId, RecordSource::Device, Utc(100050), Utc(100500)});
+    const Param struParam = Start().at(0);
+    EXPECT_THAT((std::vector<int64_t>{struParam.iEvent, struParam.tBeginTime, struParam.tEndTime}),
+                ElementsAre(5, 100100, 100500));
+    PlaybackFileParam struFile;
+    pPlayback->GetLastPlaybackFileParam(&struFile);
+    EXPECT_THAT((std::vector<int64_t>{struFile.tBeginTime, struFile.tEndTime}), ElementsAre(100100, 100500));
 }
 
 TEST_F(StartTest, AnswerCodeReplacesTheResultAndOnlyASuccessSetsTheDecodeMode)

@@ -196,6 +196,23 @@ TEST_F(StopTest, StopsWhatWasStartedWhateverWasSetSince)
     }
 }
 
+TEST_F(StopTest, FailedStopOfTheLocalFileThatPlaysIsReportedWhateverIsSetNext)
+{
+    // A stream by time, then a local file without a stop between: the local file plays, whatever is set next.
+    Start(Kind::Mapped);
+    Start(Kind::Local);
+    Settle();
+    Set(Kind::Mapped);
+    TakeEvents();
+    platform.FailNext("ZORVA_StopPlayback", StandIn::PlatformError::NotFound);
+    pPlayback->StopPlayback();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, StandIn::PlatformError::NotFound)));
+
+    Set(Kind::Local); // The stream that the platform kept.
+    pPlayback->StopPlayback();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+}
+
 TEST_F(StopTest, QueuedStartIsRefusedAndALateReleaseSparesTheNextStart)
 {
     for (const Kind enumFirst : AllKinds)

@@ -4,6 +4,7 @@
 
 #include <Common/DeviceData.h>
 #include <Common/Utility.h>
+#include <norv/Json.h>
 #include <norv/NCharsetConv.h>
 #include <norv/NMessageQueue.h>
 #include <norv/NTime.h>
@@ -12,6 +13,9 @@
 #include <boost/smart_ptr/intrusive_ptr.hpp>
 
 #include <future>
+#include <optional>
+#include <stdexcept>
+#include <tuple>
 
 namespace Kelvane::Testing
 {
@@ -56,6 +60,47 @@ TEST_F(StandInTest, CodePageConversionRefusesWhatIsInvalidOrDoesNotFit)
     EXPECT_EQ(std::u16string(szWide), u"aé");
     EXPECT_EQ(conv.Conv("abc", 3, pTarget, 4), -1);
     EXPECT_EQ(conv.Conv("\xFF", 1, pTarget, 4), -1);
+}
+
+TEST_F(StandInTest, JsonNumbersAreIntegersWithinTheirRange)
+{
+    // The text, whether it is a whole 32-bit number, and what it is as one with its fraction dropped.
+    const std::tuple<const char*, bool, std::optional<int32_t>> cases[] = {
+        {"10", true, 10},
+        {"10.0", true, 10},
+        {"-0.0", true, 0},
+        {"10.7", false, 10},
+        {"-10.7", false, -10},
+        {"2147483647.9", false, 2147483647},
+        {"-2147483648.9", false, -2147483648},
+        {"-2147483648", true, -2147483648},
+        {"2147483648", false, std::nullopt},
+        {"-2147483649", false, std::nullopt},
+        {"2147483648.0", false, std::nullopt},
+        {"1e9", true, 1000000000},
+        {"3e9", false, std::nullopt},
+        {"18446744073709551615", false, std::nullopt},
+        {R"("1")", false, std::nullopt},
+        {"[1]", false, std::nullopt},
+        {"{}", false, std::nullopt},
+        {"true", false, std::nullopt},
+        {"null", false, std::nullopt},
+    };
+    for (const auto& [szText, bInt, iNumber] : cases)
+    {
+        norv::Json::Value value;
+        ASSERT_TRUE(norv::Json::Reader().parse(szText, value)) << szText;
+        EXPECT_EQ(value.isInt(), bInt) << szText;
+        EXPECT_EQ(value.isConvertibleToInt(), iNumber.has_value()) << szText;
+        if (iNumber)
+        {
+            EXPECT_EQ(value.asInt(), *iNumber) << szText;
+        }
+        else
+        {
+            EXPECT_THROW(value.asInt(), std::domain_error) << szText;
+        }
+    }
 }
 
 struct Ticker final : norv::NTimerHandler

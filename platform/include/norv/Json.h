@@ -17,6 +17,8 @@ public:
     bool isString() const;
     /// True for a whole number that fits 32 bits.
     bool isInt() const;
+    /// True for a number that fits 32 bits once its fraction is dropped.
+    bool isConvertibleToInt() const;
     bool isMember(const char* szName) const;
     /// The number of elements of an array; 0 for anything else.
     uint32_t size() const;
@@ -26,6 +28,7 @@ public:
     Value operator[](uint32_t iIndex) const;
 
     // These throw for a value of another type: ask first.
+    /// A number that `isConvertibleToInt`, its fraction dropped as a conversion to int drops it.
     int32_t asInt() const;
     std::string asString() const;
 

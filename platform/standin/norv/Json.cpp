@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -14,6 +15,14 @@ const nlohmann::json& Node(const std::shared_ptr<const void>& pNode)
 {
     static const nlohmann::json null;
     return pNode ? *static_cast<const nlohmann::json*>(pNode.get()) : null;
+}
+
+/// Whether a number is within the 32-bit range once its fraction is dropped.
+bool FitsInt(const nlohmann::json& node)
+{
+    using Limits = std::numeric_limits<int32_t>;
+    const double dWhole = std::trunc(node.get<double>());
+    return dWhole >= Limits::min() && dWhole <= Limits::max();
 }
 
 } // namespace
@@ -40,9 +49,13 @@ bool Value::isString() const
 
 bool Value::isInt() const
 {
-    using Limits = std::numeric_limits<int32_t>;
+    return isConvertibleToInt() && std::trunc(Node(m_pNode).get<double>()) == Node(m_pNode).get<double>();
+}
+
+bool Value::isConvertibleToInt() const
+{
     const nlohmann::json& node = Node(m_pNode);
-    return node.is_number_integer() && node.get<double>() >= Limits::min() && node.get<double>() <= Limits::max();
+    return node.is_number() && FitsInt(node);
 }
 
 bool Value::isMember(const char* szName) const
@@ -77,11 +90,11 @@ Value Value::operator[](uint32_t iIndex) const
 
 int32_t Value::asInt() const
 {
-    if (!isInt())
+    if (!isConvertibleToInt())
     {
-        throw std::domain_error("the JSON value is no 32-bit integer");
+        throw std::domain_error("the JSON value is no number within the 32-bit range");
     }
-    return Node(m_pNode).get<int32_t>();
+    return static_cast<int32_t>(Node(m_pNode).get<double>());
 }
 
 std::string Value::asString() const

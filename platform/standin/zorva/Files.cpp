@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
 #include <vector>
 
 namespace StandIn
@@ -22,10 +23,18 @@ namespace
 constexpr int32_t Colours = 3;
 constexpr int32_t JpegQuality = 85;
 
-/// Unlike `u8path`, this throws nothing for a text that is not valid UTF-8.
+/// Unlike `u8path`, this throws nothing for a text that is not valid UTF-8. A POSIX name is any bytes, and keeps
+/// them; on Windows invalid sequences are skipped.
 std::filesystem::path NativePath(const std::string& strPath)
 {
-    return boost::locale::conv::utf_to_utf<std::filesystem::path::value_type>(strPath);
+    if constexpr (std::is_same_v<std::filesystem::path::value_type, char>)
+    {
+        return strPath;
+    }
+    else
+    {
+        return boost::locale::conv::utf_to_utf<std::filesystem::path::value_type>(strPath);
+    }
 }
 
 int32_t Write(const std::string& strPath, std::string_view strBytes, std::ios::openmode mode)

@@ -7,8 +7,9 @@ namespace Kelvane
 
 std::string LogSite::Label() const
 {
+    // How GCC, Clang and MSVC name an anonymous namespace.
     std::string strName = szFunction;
-    for (const std::string_view strUnnamed : {"{anonymous}::", "(anonymous namespace)::"})
+    for (const std::string_view strUnnamed : {"{anonymous}::", "(anonymous namespace)::", "`anonymous-namespace'::"})
     {
         for (size_t nAt = strName.find(strUnnamed); nAt != std::string::npos; nAt = strName.find(strUnnamed))
         {
@@ -16,11 +17,16 @@ std::string LogSite::Label() const
         }
     }
 
-    // The name is the last word before the argument list, less any template arguments.
+    // The name is the last word before the argument list, less any template arguments. MSVC gives no argument list,
+    // but names a lambda "<lambda_1>" after the function around it.
     std::string strLabel;
     int32_t iDepth = 0;
     for (const char c : strName)
     {
+        if (c == '<' && iDepth == 0 && (strLabel.empty() || strLabel.back() == ':'))
+        {
+            break;
+        }
         if (c == '<' || c == '>')
         {
             iDepth += c == '<' ? 1 : -1;
@@ -41,6 +47,10 @@ std::string LogSite::Label() const
         {
             strLabel += c;
         }
+    }
+    while (!strLabel.empty() && strLabel.back() == ':')
+    {
+        strLabel.pop_back();
     }
     return strLabel;
 }

@@ -21,7 +21,7 @@ struct LogSite
 
 } // namespace Kelvane
 
-#if defined(__GNUC__)
+#if defined(__GNUC__) || defined(__clang__)
 #define KELVANE_HERE (::Kelvane::LogSite{__FILE__, __LINE__, __PRETTY_FUNCTION__})
 #else
 #define KELVANE_HERE (::Kelvane::LogSite{__FILE__, __LINE__, __FUNCTION__})

@@ -24,8 +24,25 @@ bool PathExists(const std::u16string& strPath);
 /// Makes one directory, not its parents. False when that fails, also when the name is taken.
 bool MakeDirectory(const std::u16string& strPath);
 
-/// A UTF-8 path as the system spells it, whatever the process's locale. Invalid sequences are skipped.
-/// The way back is `utf_to_utf<char>(path.native())`: on Windows `path.string()` goes through the local code page.
+/// A UTF-8 path as a text that the system can name a file by: on POSIX it stays as it is, since a name there is any
+/// bytes; on Windows its invalid sequences are skipped, since no UTF-16 name spells them. So a path that has passed
+/// through here is the same file for us, for the platform and for the host.
+std::string HeldPath(const std::string& strUtf8);
+
+/// A UTF-8 path as the system spells it, whatever the process's locale: on POSIX the bytes themselves, on Windows
+/// UTF-16 with invalid sequences skipped. The way back from a path that is valid UTF-8 is
+/// `utf_to_utf<char>(path.native())`: on Windows `path.string()` goes through the local code page.
 boost::filesystem::path NativePath(const std::string& strUtf8);
+
+/// What the file system tells paths apart by: two spellings of one path give one key. Both separators, repeated
+/// ones and "." folders are alike, and on Windows the letter case and ".." folders too.
+boost::filesystem::path::string_type PathKey(const std::string& strUtf8);
+
+/// Whether ".." is resolved by the text of the path, as Windows does, rather than through the folder that it names,
+/// which a link may have put elsewhere. For `PathKey`.
+bool ParentResolvesByText();
+
+/// Folds the letter case that the file system ignores, which only Windows does. For `PathKey`.
+void FoldFileSystemCase(boost::filesystem::path::string_type& strNative);
 
 } // namespace Kelvane

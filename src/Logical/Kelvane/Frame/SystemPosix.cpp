@@ -29,4 +29,23 @@ bool MakeDirectory(const std::u16string& strPath)
     return mkdir(utf_to_utf<char>(strPath).c_str(), S_IRWXU | S_IRWXG | S_IRWXO) == 0;
 }
 
+std::string HeldPath(const std::string& strUtf8)
+{
+    return strUtf8;
+}
+
+boost::filesystem::path NativePath(const std::string& strUtf8)
+{
+    return strUtf8;
+}
+
+bool ParentResolvesByText()
+{
+    return false;
+}
+
+void FoldFileSystemCase(boost::filesystem::path::string_type&)
+{
+}
+
 } // namespace Kelvane

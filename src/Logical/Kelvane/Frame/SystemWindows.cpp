@@ -1,5 +1,9 @@
 #include "Frame/System.h"
 
+#include "Frame/Text.h"
+
+#include <boost/locale/encoding_utf.hpp>
+
 #include <direct.h>
 #include <io.h>
 #include <windows.h>
@@ -31,6 +35,26 @@ bool PathExists(const std::u16string& strPath)
 bool MakeDirectory(const std::u16string& strPath)
 {
     return _wmkdir(Wide(strPath).c_str()) == 0;
+}
+
+std::string HeldPath(const std::string& strUtf8)
+{
+    return ValidUtf8(strUtf8);
+}
+
+boost::filesystem::path NativePath(const std::string& strUtf8)
+{
+    return boost::locale::conv::utf_to_utf<wchar_t>(ValidUtf8(strUtf8));
+}
+
+bool ParentResolvesByText()
+{
+    return true;
+}
+
+void FoldFileSystemCase(boost::filesystem::path::string_type& strNative)
+{
+    CharUpperBuffW(strNative.data(), static_cast<DWORD>(strNative.size()));
 }
 
 } // namespace Kelvane

@@ -2,6 +2,8 @@
 
 #include <Common/Utility.h>
 
+#include <boost/locale/utf.hpp>
+
 namespace Kelvane
 {
 
@@ -18,6 +20,27 @@ std::string RangeText(int64_t tBegin, int64_t tEnd)
 std::string TimeText(int64_t tTime)
 {
     return Common::TimeToISOString(tTime, "%Y-%m-%d %H:%M:%S");
+}
+
+std::string ValidUtf8(std::string_view strText)
+{
+    namespace utf = boost::locale::utf;
+    std::string strValid;
+    for (auto it = strText.begin(); it != strText.end();)
+    {
+        auto itNext = it;
+        const utf::code_point c = utf::utf_traits<char>::decode(itNext, strText.end());
+        if (c == utf::illegal || c == utf::incomplete)
+        {
+            ++it;
+        }
+        else
+        {
+            strValid.append(it, itNext);
+            it = itNext;
+        }
+    }
+    return strValid;
 }
 
 } // namespace Kelvane

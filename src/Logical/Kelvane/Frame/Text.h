@@ -46,4 +46,8 @@ std::string RangeText(int64_t tBegin, int64_t tEnd);
 /// Timeline seconds as the user interface shows them: "2024-03-05 14:07:09".
 std::string TimeText(int64_t tTime);
 
+/// The text without the bytes that begin no valid UTF-8 sequence. Unlike a conversion with Boost it keeps the byte
+/// after an incomplete sequence, which may be a separator or a dot.
+std::string ValidUtf8(std::string_view strText);
+
 } // namespace Kelvane

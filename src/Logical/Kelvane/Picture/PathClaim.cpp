@@ -6,7 +6,6 @@
 #include <boost/thread/lock_guard.hpp>
 #include <boost/thread/mutex.hpp>
 
-#include <algorithm>
 #include <unordered_set>
 #include <utility>
 
@@ -17,9 +16,9 @@ namespace
 
 boost::mutex g_mutexClaims;
 // Guarded by g_mutexClaims.
-std::unordered_set<std::string> g_setClaims;
+std::unordered_set<boost::filesystem::path::string_type> g_setClaims;
 
-bool AddClaim(const std::string& strKey)
+bool AddClaim(const boost::filesystem::path::string_type& strKey)
 {
     const boost::lock_guard<boost::mutex> lock(g_mutexClaims);
     return g_setClaims.insert(strKey).second;
@@ -37,13 +36,12 @@ bool CPathClaim::Take(const std::string& strPath)
 {
     Release();
 
-    std::string strKey = strPath;
-    std::replace(strKey.begin(), strKey.end(), '\\', '/');
+    auto strKey = PathKey(strPath);
     if (!AddClaim(strKey))
     {
         return false;
     }
-    m_strKey = std::move(strKey);
+    m_key = std::move(strKey);
 
     // The disk comes second: a picture is written before its claim ends, so one of the two tests sees it.
     if (EntryExists(strPath))
@@ -56,10 +54,11 @@ bool CPathClaim::Take(const std::string& strPath)
 
 void CPathClaim::Release()
 {
-    if (!m_strKey.empty())
+    if (m_key)
     {
         const boost::lock_guard<boost::mutex> lock(g_mutexClaims);
-        g_setClaims.erase(std::exchange(m_strKey, {}));
+        g_setClaims.erase(*m_key);
+        m_key.reset();
     }
 }
 

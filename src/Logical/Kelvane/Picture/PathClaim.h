@@ -1,5 +1,8 @@
 #pragma once
 
+#include <boost/filesystem/path.hpp>
+
+#include <optional>
 #include <string>
 
 namespace Kelvane
@@ -15,13 +18,13 @@ public:
     CPathClaim(const CPathClaim&) = delete;
     CPathClaim& operator=(const CPathClaim&) = delete;
 
-    /// Gives up the path it held and claims this one. False when the path is claimed already or something exists
-    /// there. A path that cannot be examined counts as free: writing it will tell.
+    /// Gives up the path it held and claims this one. False when the path is claimed already, in any spelling, or
+    /// something exists there. A path that cannot be examined counts as free: writing it will tell.
     bool Take(const std::string& strPath);
     void Release();
 
 private:
-    std::string m_strKey; ///< Empty while no path is held.
+    std::optional<boost::filesystem::path::string_type> m_key; ///< The path as the file system tells it apart.
 };
 
 } // namespace Kelvane

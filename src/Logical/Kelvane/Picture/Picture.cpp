@@ -1,6 +1,7 @@
 #include "Picture/Picture.h"
 
 #include "Frame/Log.h"
+#include "Frame/System.h"
 #include "Picture/PictureName.h"
 
 #include <ZORVA/Capture.h>
@@ -119,9 +120,10 @@ void CPicture::StopCapturePicture(uint32_t iSequence)
 
 std::string CPicture::PackageFileName(const PictureCaptureParam& struRequest, CPathClaim& claim)
 {
-    const std::string strDirectory = PictureDirectory(struRequest);
+    // Tested, claimed, written and reported as one text.
+    const std::string strDirectory = HeldPath(PictureDirectory(struRequest));
     const std::string strExtension = PictureExtension(struRequest.iPictureFormat);
-    const std::string strPath = createTruncatedPath(strDirectory, PictureName(struRequest), strExtension);
+    const std::string strPath = createTruncatedPath(strDirectory, HeldPath(PictureName(struRequest)), strExtension);
     const std::string strStem =
         strPath.substr(strDirectory.size(), strPath.size() - strDirectory.size() - strExtension.size());
     return ResolveDuplicateFileName(strDirectory, strStem, strExtension, claim);

@@ -2,6 +2,7 @@
 
 #include "Frame/Log.h"
 #include "Frame/System.h"
+#include "Frame/Text.h"
 
 #include <norv/NStr.h>
 #include <norv/NTime.h>
@@ -169,11 +170,14 @@ std::string createTruncatedPath(const std::string& strFullFilePath, int32_t iMax
 {
     LOG_TRUNCATION(Detail, "fullFilePath[%s], maxLength[%d]", strFullFilePath.c_str(), iMaxLength);
 
+    // The name comes back as valid UTF-8. The folder stays as it is named: without such bytes it would be another.
     const size_t nSeparator = strFullFilePath.find_last_of(PathSeparators);
     const std::string strParent = strFullFilePath.substr(0, nSeparator);
-    const std::string strFileName = strFullFilePath.substr(nSeparator + 1);
-    std::string strStem = strFileName.substr(0, strFileName.rfind('.'));
-    const std::string strExtension = strFileName.substr(strStem.size());
+    const std::string strRawName = strFullFilePath.substr(nSeparator + 1);
+    const size_t nDot = std::min(strRawName.rfind('.'), strRawName.size());
+    std::string strStem = ValidUtf8(strRawName.substr(0, nDot));
+    const std::string strExtension = ValidUtf8(strRawName.substr(nDot));
+    const std::string strFileName = strStem + strExtension;
     const int32_t iTotal = LengthOf(strParent) + LengthOf(strFileName);
     LOG_TRUNCATION(Detail, "truncatedPath[%s], fileName[%s], strStem[%s], strExtension[%s], totalLength[%d]",
                    strParent.c_str(), strFileName.c_str(), strStem.c_str(), strExtension.c_str(), iTotal);

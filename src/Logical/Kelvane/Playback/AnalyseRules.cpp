@@ -58,7 +58,7 @@ bool ReadPoints(const Value& region, IvsAnalyseRule& struRule)
     {
         const Value x = region[i][0];
         const Value y = region[i][1];
-        if (!x.isInt() || !y.isInt())
+        if (!x.isConvertibleToInt() || !y.isConvertibleToInt())
         {
             return false;
         }

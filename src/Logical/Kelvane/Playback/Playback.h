@@ -184,6 +184,8 @@ public:
                            uint32_t iValue5, const char* szPath);
     bool StartRecord(const PlaybackStartRecordReq& struReq);
     void StopRecord();
+    /// Makes the folders on the way to a file. False at the first that cannot be made, and for null.
+    static bool MakeDirectories(const char* szPath);
 
     // Intelligent video.
     int32_t SetCrowdDensityEnable(uint8_t bEnable);
@@ -282,7 +284,7 @@ private:
     // PlaybackStart.cpp
     int32_t Start(const LogSite& struCaller);
     /// Gives the result of `start`, or `Refused` when a stop came before it or undoes it.
-    int32_t StartUnlessStopped(RunId nRun, const std::function<int32_t()>& start);
+    int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, const std::function<int32_t()>& start);
     void CountPendingStarts(int32_t iChange);
     PlaybackCallbacks MakeCallbacks() const;
     /// A start record with all that does not depend on what is played.
@@ -408,8 +410,6 @@ private:
     void WriteJpegAndNotify(const LogSite& struCaller, const std::string& strPath, int32_t iEvent);
 
     // PlaybackRecording.cpp
-    /// Makes the folders on the way to a file. False at the first that cannot be made.
-    static bool MakeDirectories(const char* szPath);
     /// Stops what the platform records, and forgets the recording that was read before, unless a later one began.
     void StopRecord(RecordingId nRecording);
 
@@ -436,6 +436,8 @@ private:
 
     CStreamQueue m_streamQueue{m_taskQueue};
     std::atomic<RunId> m_nStreamRun{0}; ///< The run whose start reached the platform last, and so causes its events.
+    /// What that start played. A run may hold starts of every kind, and only this one plays.
+    std::atomic<PlaybackSource> m_enumStreamSource{PlaybackSource::ByTime};
     /// Clear from a start until its stream begins: an end then is an older one's.
     std::atomic<bool> m_bRenderOver{true};
     std::atomic<bool> m_bDst{true};

@@ -87,8 +87,9 @@ void CPlayback::OnDataOverNotify(RunId nRun)
 std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    // While a local file plays, the source may already be that of the next start.
-    if (IsStopped(nRun) || !m_struStartedKinds.bNetwork || m_pInfo->GetSource() != PlaybackSource::ByTime)
+    // While a file or a local file plays, the source may already be that of the next start.
+    if (IsStopped(nRun) || m_enumStreamSource != PlaybackSource::ByTime ||
+        m_pInfo->GetSource() != PlaybackSource::ByTime)
     {
         return std::nullopt;
     }
@@ -201,7 +202,7 @@ int32_t CPlayback::GetPlaybackNextFileParam(const PlaybackByTimeParam& struReque
 
 bool CPlayback::HasMoreToPlay()
 {
-    if (m_pInfo->GetSource() != PlaybackSource::ByTime)
+    if (m_enumStreamSource != PlaybackSource::ByTime || m_pInfo->GetSource() != PlaybackSource::ByTime)
     {
         return false;
     }

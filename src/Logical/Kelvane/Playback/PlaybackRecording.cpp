@@ -85,6 +85,10 @@ StartLocalRecordRecord MakeRecordingRecord(const PlaybackStartRecordReq& struReq
 
 bool CPlayback::MakeDirectories(const char* szPath)
 {
+    if (szPath == nullptr)
+    {
+        return false;
+    }
     const std::string_view strPath = std::string_view(szPath).substr(0, MaxRecordPath);
     for (size_t nEnd = FirstNameEnd(strPath); nEnd != std::string_view::npos; nEnd = NextSeparator(strPath, nEnd))
     {

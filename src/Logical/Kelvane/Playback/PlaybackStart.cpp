@@ -81,13 +81,14 @@ RunId CPlayback::JoinRun(bool StreamKinds::*pKind)
     return m_nRun;
 }
 
-int32_t CPlayback::StartUnlessStopped(RunId nRun, const std::function<int32_t()>& start)
+int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, const std::function<int32_t()>& start)
 {
     if (IsStopped(nRun))
     {
         return ResultCode::Refused;
     }
     m_nStreamRun = nRun;
+    m_enumStreamSource = enumSource;
     m_bRenderOver = false;
     const int32_t iResult = start();
     return iResult == ZORVA_OK && IsStopped(nRun) ? ResultCode::Refused : iResult;
@@ -179,7 +180,8 @@ void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun)
         }
         return iResult;
     };
-    AddToMessageLoopForUI(MakeParam(StartUnlessStopped(nRun, start), PlaybackEvent::StartedLocalFile));
+    AddToMessageLoopForUI(
+        MakeParam(StartUnlessStopped(nRun, PlaybackSource::LocalFile, start), PlaybackEvent::StartedLocalFile));
 }
 
 void CPlayback::QueryChannelRightsToMessageLoopForPlayBackRestSDK()

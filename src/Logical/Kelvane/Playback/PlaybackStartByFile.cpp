@@ -136,7 +136,8 @@ void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const P
         }
         return bHasKey ? iResult : ResultCode::NoSecurityKey;
     };
-    Param struParam = MakeParamWithExtraInfo(StartUnlessStopped(nRun, start), PlaybackEvent::StartedByFile);
+    Param struParam =
+        MakeParamWithExtraInfo(StartUnlessStopped(nRun, PlaybackSource::ByFile, start), PlaybackEvent::StartedByFile);
     struParam.strChannelId = struReq.strChannelId;
     CountPendingStarts(-1);
     AddToMessageLoopForUI(std::move(struParam));

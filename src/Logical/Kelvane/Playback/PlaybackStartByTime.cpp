@@ -166,7 +166,8 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
         return struReq.bContinue != 0 ? ContinueStream(nRun, struReq, struDevice, struRecord, struAnswer)
                                       : OpenStream(struReq, struDevice, struRecord, struAnswer);
     };
-    Param struParam = MakeParamWithExtraInfo(StartUnlessStopped(nRun, start), PlaybackEvent::StartedByTime);
+    Param struParam =
+        MakeParamWithExtraInfo(StartUnlessStopped(nRun, PlaybackSource::ByTime, start), PlaybackEvent::StartedByTime);
     if (IsStopped(nRun)) // The stop may have come too early for a mapping made here.
     {
         ReplaceP2PMapping(std::nullopt);

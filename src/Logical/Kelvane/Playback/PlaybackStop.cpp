@@ -45,7 +45,8 @@ bool CPlayback::HandleStopPlayback(RunId nRun)
         AddStopPlaybackToMessageLoopForPlayBackRestSDK(nRun, struReq);
     }
     const int32_t iLocalResult = struKinds->bLocal ? CallPlatform(ZORVA_StopPlayback) : ResultCode::Ok;
-    const bool bLocalWasLast = !struKinds->bNetwork || m_pInfo->GetSource() == PlaybackSource::LocalFile;
+    // Of a run that started both kinds, the stream that plays is the one whose start reached the platform last.
+    const bool bLocalWasLast = !struKinds->bNetwork || m_enumStreamSource == PlaybackSource::LocalFile;
     ReplaceP2PMapping(std::nullopt);
 
     Param struParam = MakeParamWithExtraInfo(bLocalWasLast ? iLocalResult : ResultCode::Ok, PlaybackEvent::Stopped);
