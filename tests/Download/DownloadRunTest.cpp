@@ -184,8 +184,29 @@ TEST_F(DownloadRunTest, DownloadThatEndsBeforeItsStartReturnsIsWholeAndNotKept)
     EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
     EXPECT_FALSE(pDownloads->IsDownloading());
 
-    BeforeStartReturns([&](int32_t iSequence) { pDownloads->StopDownload(iSequence); });
+    // The host learns the sequence from the first report.
+    BeforeStartReturns(
+        [&](int32_t iSequence)
+        {
+            RunSteps(1);
+            pDownloads->StopDownload(iSequence);
+        });
     EXPECT_GT(StartTime(3), 0);
+    EXPECT_FALSE(pDownloads->IsDownloading());
+}
+
+TEST_F(DownloadRunTest, StopOfAnEndedDownloadSparesTheOneBeingStartedThatGetsItsNumber)
+{
+    const int32_t iEnded = StartTime(3);
+    pDownloads->StopDownload(iEnded);
+    platform.Service<StandIn::CDownloads>().SetNextSequence(iEnded);
+    platform.DuringNext(StartByFile,
+                        [&] { EXPECT_EQ(pDownloads->StopDownload(iEnded), StandIn::PlatformError::NotFound); });
+    EXPECT_EQ(StartTime(3), iEnded);
+
+    EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iEnded)));
+    RunSteps(StepsForAnyDownload);
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
     EXPECT_FALSE(pDownloads->IsDownloading());
 }
 

@@ -245,6 +245,10 @@ void CDownloadManager::HandleDownloadStatus(uint32_t iStart, int32_t iCode, uint
     {
         return;
     }
+    {
+        const norv::NMutexGuard lock(m_mutexDownloadTask);
+        m_table.Heard(iStart, struParam->iSequence);
+    }
     if (iCode == ZORVA_DownloadStatus::NextFile)
     {
         StartNextDownloadFile(iStart, iValue, struRecord.struNextFile.struFile);
