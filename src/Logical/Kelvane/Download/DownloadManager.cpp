@@ -266,7 +266,7 @@ void CDownloadManager::StartNextDownloadFile(uint32_t iStart, uint32_t iSequence
     const norv::NMutexGuard lock(m_mutexDownloadTask);
     if (const auto struNext = m_table.Advance(iStart, static_cast<int32_t>(iSequence)))
     {
-        struFields = MakeFileFields(struNext->struFile, FetchChannelDevice(struNext->strChannelId));
+        WriteFileFields(struNext->struFile, FetchChannelDevice(struNext->strChannelId), struFields);
     }
 }
 
