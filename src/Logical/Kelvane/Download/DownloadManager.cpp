@@ -18,8 +18,12 @@ CDownloadManager::CDownloadManager(int32_t iObjectHandle, int32_t iSdkHandle)
 {
 }
 
-int32_t CDownloadManager::Init(const ResourceManagerList& vecManagers)
+int32_t CDownloadManager::Init(const ResourceManagerList& vecManagers, norv::NTimerMgr* pTimerMgr)
 {
+    if (pTimerMgr == nullptr)
+    {
+        return ResultCode::Refused;
+    }
     // A start by time goes ahead even when a manager is missing, and needs the group manager to convert its times.
     m_pLocalConfig = FindLocalConfig(vecManagers);
     m_pUserManager.Set(FindUserManager(vecManagers));
