@@ -8,6 +8,7 @@
 #include <StandIn/Tags.h>
 #include <ZORVA/RecordTag.h>
 
+#include <atomic>
 #include <thread>
 #include <tuple>
 
@@ -365,6 +366,34 @@ class ThreadedRecordTagTest : public RecordTagTest
 protected:
     ThreadedRecordTagTest() : RecordTagTest(StandIn::Mode::Threaded) {}
 };
+
+TEST_F(ThreadedRecordTagTest, ObserverFindsASavedTagInTheCacheWhenItIsTold)
+{
+    Search();
+    ASSERT_TRUE(runtime.RunUntil([&] { return recorder.All().size() == 3; }));
+    std::atomic<bool> bTold{false};
+    std::atomic<bool> bFound{false};
+    recorder.onNotify = [&](const Param& struParam)
+    {
+        RecordTagInfo struTag;
+        bFound = pTag->GetRecordTagInfo(struParam.struRecordTagInfo.iTagId, struTag);
+        bTold = true;
+    };
+    // The poster then waits for the observer, so the tag would come too late if it were filed after the post.
+    host.AfterNextLoopPost(
+        [&]
+        {
+            while (!bTold)
+            {
+                std::this_thread::yield();
+            }
+        });
+    pTag->OperateRecordTag(struNew);
+    RunAll(); // Also until the poster has stopped waiting, so that nothing outlives this test.
+    recorder.onNotify = nullptr;
+    EXPECT_TRUE(bTold);
+    EXPECT_TRUE(bFound);
+}
 
 TEST_F(ThreadedRecordTagTest, OfSearchesAtOnceTheNewestFinishesAndEverySaveIsAnswered)
 {
