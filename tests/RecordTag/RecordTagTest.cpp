@@ -370,7 +370,9 @@ protected:
 TEST_F(ThreadedRecordTagTest, ObserverFindsASavedTagInTheCacheWhenItIsTold)
 {
     Search();
-    ASSERT_TRUE(runtime.RunUntil([&] { return recorder.All().size() == 3; }));
+    // Until the search's last task has returned too: one that is still posting would run the action below.
+    RunAll();
+    ASSERT_EQ(recorder.All().size(), 3U);
     std::atomic<bool> bTold{false};
     std::atomic<bool> bFound{false};
     recorder.onNotify = [&](const Param& struParam)
