@@ -252,12 +252,11 @@ TEST_F(ThreadedBitRateTest, DestroyWhileTheStreamsStartCreatesItsTimerLeavesNone
         struRequest.tPlayTime = 100000;
         SetByTime(struRequest, MakeFileSet({{MakeFile(RecordSource::Center, 100000, 103600)}}));
         pPlayback->StartPlayback();
-        while (!bCreating)
-        {
-            std::this_thread::yield();
-        }
+        const bool bCreated = runtime.RunUntil([&] { return bCreating.load(); });
         bDestroying = true;
         pPlayback.reset();
+        runtime.DuringNextTimerCreate({}); // In case no timer was made.
+        ASSERT_TRUE(bCreated) << "the stream's start made no timer";
         EXPECT_EQ(runtime.TimerCount(), 0);
     }
 }

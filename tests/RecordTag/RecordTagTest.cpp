@@ -382,16 +382,11 @@ TEST_F(ThreadedRecordTagTest, ObserverFindsASavedTagInTheCacheWhenItIsTold)
         bTold = true;
     };
     // The poster then waits for the observer, so the tag would come too late if it were filed after the post.
-    host.AfterNextLoopPost(
-        [&]
-        {
-            while (!bTold)
-            {
-                std::this_thread::yield();
-            }
-        });
+    host.AfterNextLoopPost([&] { runtime.RunUntil([&] { return bTold.load(); }); });
     pTag->OperateRecordTag(struNew);
     RunAll(); // Also until the poster has stopped waiting, so that nothing outlives this test.
+    // Nor the hook, should nothing have been posted.
+    host.AfterNextLoopPost({});
     recorder.onNotify = nullptr;
     EXPECT_TRUE(bTold);
     EXPECT_TRUE(bFound);
