@@ -77,7 +77,9 @@ public:
     virtual int32_t StartDownloadParamByFile(const std::string& strChannelId, PlaybackFileParam* pFile,
                                              DownloadRecordParam* pDownload) = 0;
 
-    // These three give the platform's result. A stop forgets the download even when the platform refuses.
+    // These three give the platform's result. A stop forgets the download even when the platform refuses. It also
+    // reaches a download whose start has not returned yet, once a notification has given that sequence; a stop of any
+    // other sequence forgets nothing.
     virtual int32_t StopDownload(int32_t iSequence) = 0;
     virtual int32_t PauseDownload(int32_t iSequence) = 0;
     virtual int32_t ResumeDownload(int32_t iSequence) = 0;

@@ -173,7 +173,7 @@ public:
     virtual bool GetRecordLockInfo(int32_t iLockId, RecordLockInfo* pLockInfo) = 0;
 
     /// With an empty channel id, copies the whole cache. Otherwise appends the channel's pages and, if there are any,
-    /// copies the lock type, the range and `bOpenEnded`. False only for null.
+    /// copies the lock type, the range and `bOpenEnded`. Always true; for null it writes nothing.
     virtual bool GetRecordLockGroups(RecordLockGroupSet* pGroupSet, const std::string& strChannelId) = 0;
 
     /// A flag that is kept for the host, 0 at first. Setting it gives true.

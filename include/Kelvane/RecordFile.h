@@ -35,6 +35,9 @@ constexpr int32_t Sub = 2;
 constexpr int32_t Third = 3;
 } // namespace StreamType
 
+/// The value of `RecordFileInfo::bSkip` that has playbacks and downloads pass over a file. No other value does.
+constexpr uint8_t SkippedFile = 1;
+
 /// In place of a begin or end: the range is open there.
 constexpr int64_t OpenTime = -1;
 
@@ -54,7 +57,7 @@ struct RecordFileInfo
     int32_t iFileKey = 0;     ///< With `strFileName`, tells whether two segments belong to one file.
     std::string strChannelId; ///< The channel that was searched.
     std::string strSecondKey; ///< The second key of the search.
-    uint8_t bSkip = 0;        ///< 1: playbacks and downloads pass over this file.
+    uint8_t bSkip = 0;        ///< `SkippedFile`: playbacks and downloads pass over this file.
     uint8_t bFlag1 = 0;
     std::string strText3; ///< Alarm records: the id of the device whose zone converted the times.
     uint8_t bFlag2 = 0;

@@ -11,6 +11,7 @@ namespace Kelvane::Testing
 namespace
 {
 
+using testing::Each;
 using testing::Key;
 
 constexpr char GetInfo[] = "ZORVA_GetDownloadRecordInfo";
@@ -88,7 +89,11 @@ TEST_F(DownloadRunTest, NextFileIsDescribedInFullAndTheLastLeavesTheRecordAlone)
 {
     const int32_t iSequence = StartTime(3, T + 150);
     const DownloadStartHead struHead = SentByFile().struHead;
-    const DownloadFileFields struNext = Report(struHead, 141, iSequence).struNextFile.struFile;
+    DownloadCallbackRecord struRecord{};
+    std::fill(std::begin(struRecord.struStatus.szText), std::end(struRecord.struStatus.szText) - 1, 'x');
+    struHead.pfnStatus(141, static_cast<uint32_t>(iSequence), &struRecord, struHead.pUser);
+    const DownloadFileFields& struNext = struRecord.struNextFile.struFile;
+    EXPECT_THAT(struNext.byReserved, Each(uint8_t{'x'})) << "the status between the fields stays";
     EXPECT_THAT(std::tie(struNext.iRecordSource, struNext.tBeginTime, struNext.tEndTime, struNext.nFileKey),
                 FieldsAre(3, Utc(T + 200), Utc(T + 250), -5));
     EXPECT_STREQ(struNext.szTimeText, "two c");
@@ -184,8 +189,29 @@ TEST_F(DownloadRunTest, DownloadThatEndsBeforeItsStartReturnsIsWholeAndNotKept)
     EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
     EXPECT_FALSE(pDownloads->IsDownloading());
 
-    BeforeStartReturns([&](int32_t iSequence) { pDownloads->StopDownload(iSequence); });
+    // The host learns the sequence from the first report.
+    BeforeStartReturns(
+        [&](int32_t iSequence)
+        {
+            RunSteps(1);
+            pDownloads->StopDownload(iSequence);
+        });
     EXPECT_GT(StartTime(3), 0);
+    EXPECT_FALSE(pDownloads->IsDownloading());
+}
+
+TEST_F(DownloadRunTest, StopOfAnEndedDownloadSparesTheOneBeingStartedThatGetsItsNumber)
+{
+    const int32_t iEnded = StartTime(3);
+    pDownloads->StopDownload(iEnded);
+    platform.Service<StandIn::CDownloads>().SetNextSequence(iEnded);
+    platform.DuringNext(StartByFile,
+                        [&] { EXPECT_EQ(pDownloads->StopDownload(iEnded), StandIn::PlatformError::NotFound); });
+    EXPECT_EQ(StartTime(3), iEnded);
+
+    EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iEnded)));
+    RunSteps(StepsForAnyDownload);
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
     EXPECT_FALSE(pDownloads->IsDownloading());
 }
 

@@ -49,6 +49,7 @@ TEST(FileWalk, AsksEachFileForWhatItAddsToTheRange)
         {"overlaps", {File(5, 30), File(10, 30), File(20, 40), File(40, 50)}, 10, 50, "0:10-30 2:30-40 3:40-50 "},
         {"the next file begins at the end", {File(5, 30), File(50, 60)}, 10, 50, "0:10-30 "},
         {"skipped files", {File(5, 20, 1), File(10, 20), File(20, 30, 1), File(30, 60)}, 10, 50, "1:10-20 3:30-50 "},
+        {"a skip flag other than 1", {File(5, 20, 2), File(20, 60, 255)}, 10, 50, "0:10-20 1:20-50 "},
         {"a next file without a name", {File(5, 20), File(20, 40, 0, ""), File(30, 60)}, 10, 50, "0:10-20 2:30-50 "},
         {"no named file follows", {File(5, 20), File(20, 60, 0, "")}, 10, 50, "0:10-20 "},
         {"a next range from time 0", {File(-10, 0), File(0, 20)}, -5, 50, "0:-5-0 "},

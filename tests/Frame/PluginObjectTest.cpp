@@ -1,7 +1,9 @@
 #include "Support/PluginTest.h"
 #include "Support/Slots.h"
 
+#include "Download/DownloadManager.h"
 #include "Frame/HostManagers.h"
+#include "Playback/Playback.h"
 
 namespace Kelvane::Testing
 {
@@ -49,6 +51,17 @@ TEST_F(PluginObjectTest, DestroyingNullDoesNothing)
     pManager->DestroyRecordSnapshot(nullptr);
     pManager->DestroyRecordAbstract(nullptr);
     EXPECT_THAT(platform.CallNames(), IsEmpty());
+}
+
+TEST_F(PluginObjectTest, PlaybacksAndDownloadsNeedTheTimerManagerAndRegisterNothingWithoutIt)
+{
+    const ResourceManagerList vecManagers = {host.GroupManager(), host.LocalConfig(), host.UserManager()};
+    const auto pPlayback = boost::make_shared<CPlayback>(1, SdkHandle);
+    EXPECT_EQ(pPlayback->Init(vecManagers, host.GroupManager(), host.LocalConfig(), nullptr), -1);
+    const auto pDownloads = boost::make_shared<CDownloadManager>(2, SdkHandle);
+    EXPECT_EQ(pDownloads->Init(vecManagers, nullptr), -1);
+    EXPECT_EQ(host.ObserverCount(), 0U);
+    EXPECT_EQ(runtime.TimerCount(), 0);
 }
 
 TEST(PluginLibraryTest, LoadsAgainAfterUnloading)

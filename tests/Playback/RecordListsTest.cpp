@@ -23,9 +23,9 @@ RecordFileInfo With(TField RecordFileInfo::*pField, int32_t iValue, RecordFileIn
     return struFile;
 }
 
-RecordFileInfo Skipped(int64_t tBeginTime, int64_t tEndTime)
+RecordFileInfo Skipped(int64_t tBeginTime, int64_t tEndTime, int32_t bSkip = 1)
 {
-    return With(&RecordFileInfo::bSkip, 1, File(tBeginTime, tEndTime));
+    return With(&RecordFileInfo::bSkip, bSkip, File(tBeginTime, tEndTime));
 }
 
 TEST(RecordLists, MergeJoinsOnlySegmentsOfOneFileThatShareASecond)
@@ -37,6 +37,7 @@ TEST(RecordLists, MergeJoinsOnlySegmentsOfOneFileThatShareASecond)
         {{{File(100, 200), With(&RecordFileInfo::iFileKey, -1, File(100, 300, "z"))}}, "z100-300 a100-200 "},
         {{{File(100, 200), With(&RecordFileInfo::iFileKey, 1, File(150, 300))}}, "a100-200 a150-300 "},
         {{{File(100, 200), Skipped(200, 300), File(300, 400), File(0, 0)}}, "a100-200 a300-400 "},
+        {{{File(100, 200), Skipped(200, 300, 2)}}, "a100-300 "},
     };
     for (const auto& [vecLists, strExpected] : cases)
     {
@@ -77,6 +78,7 @@ TEST(RecordLists, PickPrefersTheAskedStreamTypeThenTheLowestThenTheFirstInTheDir
 
     PlaybackByTimeParam struRequest;
     struRequest.tPlayTime = 150;
+    EXPECT_EQ(PickFile(MakeFileSet({{Skipped(100, 200, 2)}}), struRequest).iResult, 0) << "only a flag of 1 skips";
     struRequest.iRecordType = 5;
     EXPECT_EQ(PickRange({File(100, 200)}, struRequest).iResult, 0) << "ranges are not filtered by record type";
 }
@@ -118,6 +120,7 @@ TEST(RecordLists, NextFileCrossesChannelSetsAndLeavesOutWhatWasAlreadyShown)
     } cases[] = {
         {{{File(100, 200), Skipped(200, 900), File(150, 200)}, {}, {File(300, 400)}}, {0, 0}, 0, {2, 0, 300, 400, 0}},
         {{{File(100, 200), File(180, 400)}}, {0, 0}, 0, {0, 1, 200, 400, 200}},
+        {{{File(100, 200), Skipped(180, 400, 2)}}, {0, 0}, 0, {0, 1, 200, 400, 200}},
         {{{File(100, 200)}, {File(50, 60)}}, {7, 0}, 0, {1, 0, 50, 60, 0}},
         {{{File(100, 200), File(300, 400)}}, {1, 0}, 0, {}},
         {{{File(100, 250), File(150, 200), File(300, 400)}}, {2, 0}, 1, {0, 0, 100, 250, 0}},

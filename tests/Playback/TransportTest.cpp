@@ -1,8 +1,10 @@
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include <atomic>
 #include <cmath>
 #include <future>
+#include <random>
 #include <thread>
 
 namespace Kelvane::Testing
@@ -221,6 +223,42 @@ TEST_F(ThreadedBitRateTest, DestroyWaitsForARunningSample)
     sampling.get_future().wait();
     pPlayback.reset();
     EXPECT_TRUE(bSampled);
+}
+
+TEST_F(ThreadedBitRateTest, DestroyWhileTheStreamsStartCreatesItsTimerLeavesNone)
+{
+    std::minstd_rand random(1);
+    for (int32_t iRound = 0; iRound < 100 && !HasFailure(); ++iRound)
+    {
+        NewPlayback();
+        std::atomic<bool> bCreating{false};
+        std::atomic<bool> bDestroying{false};
+        // On the pool, inside the start of the timer: it goes on only once the destroy has begun.
+        runtime.DuringNextTimerCreate(
+            [&, nYields = random() % 200]() mutable
+            {
+                bCreating = true;
+                while (!bDestroying)
+                {
+                    std::this_thread::yield();
+                }
+                while (nYields-- > 0)
+                {
+                    std::this_thread::yield();
+                }
+            });
+        PlaybackByTimeParam struRequest;
+        struRequest.iRecordSource = RecordSource::Center;
+        struRequest.tPlayTime = 100000;
+        SetByTime(struRequest, MakeFileSet({{MakeFile(RecordSource::Center, 100000, 103600)}}));
+        pPlayback->StartPlayback();
+        const bool bCreated = runtime.RunUntil([&] { return bCreating.load(); });
+        bDestroying = true;
+        pPlayback.reset();
+        runtime.DuringNextTimerCreate({}); // In case no timer was made.
+        ASSERT_TRUE(bCreated) << "the stream's start made no timer";
+        EXPECT_EQ(runtime.TimerCount(), 0);
+    }
 }
 
 } // namespace

@@ -205,7 +205,8 @@ TEST_F(LockCacheTest, ReadingOneChannelAppendsItsPages)
     EXPECT_THAT(struOut, testing::FieldsAre(9, 9, 9, testing::SizeIs(1), 9, "kept", 9));
     EXPECT_TRUE(pLock->GetRecordLockGroups(&struOut, ChannelId));
     EXPECT_THAT(struOut, testing::FieldsAre(2, 0, 30, testing::SizeIs(3), 9, "kept", 0));
-    EXPECT_FALSE(pLock->GetRecordLockGroups(nullptr, ""));
+    EXPECT_TRUE(pLock->GetRecordLockGroups(nullptr, ""));
+    EXPECT_TRUE(pLock->GetRecordLockGroups(nullptr, ChannelId));
 }
 
 TEST_F(LockCacheTest, OptionIsKept)

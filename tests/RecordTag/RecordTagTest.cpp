@@ -8,6 +8,7 @@
 #include <StandIn/Tags.h>
 #include <ZORVA/RecordTag.h>
 
+#include <atomic>
 #include <thread>
 #include <tuple>
 
@@ -365,6 +366,31 @@ class ThreadedRecordTagTest : public RecordTagTest
 protected:
     ThreadedRecordTagTest() : RecordTagTest(StandIn::Mode::Threaded) {}
 };
+
+TEST_F(ThreadedRecordTagTest, ObserverFindsASavedTagInTheCacheWhenItIsTold)
+{
+    Search();
+    // Until the search's last task has returned too: one that is still posting would run the action below.
+    RunAll();
+    ASSERT_EQ(recorder.All().size(), 3U);
+    std::atomic<bool> bTold{false};
+    std::atomic<bool> bFound{false};
+    recorder.onNotify = [&](const Param& struParam)
+    {
+        RecordTagInfo struTag;
+        bFound = pTag->GetRecordTagInfo(struParam.struRecordTagInfo.iTagId, struTag);
+        bTold = true;
+    };
+    // The poster then waits for the observer, so the tag would come too late if it were filed after the post.
+    host.AfterNextLoopPost([&] { runtime.RunUntil([&] { return bTold.load(); }); });
+    pTag->OperateRecordTag(struNew);
+    RunAll(); // Also until the poster has stopped waiting, so that nothing outlives this test.
+    // Nor the hook, should nothing have been posted.
+    host.AfterNextLoopPost({});
+    recorder.onNotify = nullptr;
+    EXPECT_TRUE(bTold);
+    EXPECT_TRUE(bFound);
+}
 
 TEST_F(ThreadedRecordTagTest, OfSearchesAtOnceTheNewestFinishesAndEverySaveIsAnswered)
 {

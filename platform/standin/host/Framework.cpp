@@ -6,6 +6,7 @@
 #include <norv/NTime.h>
 
 #include <limits>
+#include <utility>
 
 namespace StandIn
 {
@@ -22,6 +23,10 @@ CWorkQueue::Work Adopt(Common::CTask* pTask)
 bool CHost::State::PostTask(Common::CTask* pTask)
 {
     loop.Post(Adopt(pTask));
+    if (const auto action = afterNextLoopPost.With([](auto& next) { return std::exchange(next, {}); }))
+    {
+        action();
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <norv/NStr.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace StandIn
 {
@@ -129,6 +130,11 @@ void CHost::SetChannel(const std::string& strChannelId, int32_t iChannelNumber, 
 void CHost::SetTimeZone(const Dorvik::MultiTimeZoneInfo& struZone)
 {
     m_pState->struZone.Set(struZone);
+}
+
+void CHost::AfterNextLoopPost(std::function<void()> action)
+{
+    m_pState->afterNextLoopPost.With([&](auto& next) { next = std::move(action); });
 }
 
 void CHost::SetCpuUseRate(int32_t iPercent)

@@ -145,6 +145,7 @@ struct CHost::State final : Common::CBaseMessageLoop, Common::CCachedThreadPool,
     CGuarded<Dorvik::MultiTimeZoneInfo> struZone;
     CGuarded<std::vector<VeskPluginAPI::IPluginAPI*>> vecPlugins;
     std::atomic<int32_t> iCpuUseRate{0};
+    CGuarded<std::function<void()>> afterNextLoopPost;
     CWorkQueue pool;
     CWorkQueue loop;
 };

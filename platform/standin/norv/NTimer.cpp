@@ -62,6 +62,7 @@ NTimerMgr::~NTimerMgr()
 
 uint32_t NTimerMgr::CreateTimer(NTimerHandler* pHandler)
 {
+    m_pState->runtime.OnTimerCreate();
     if (pHandler == nullptr || m_pState->runtime.GetTimerFault() == StandIn::TimerFault::Create)
     {
         return InvalidTimerId;

@@ -100,6 +100,25 @@ int64_t CRuntime::Elapsed() const
     return IsStepped() ? m_nSteppedElapsed.load() : Milliseconds(std::chrono::steady_clock::now() - m_start);
 }
 
+void CRuntime::DuringNextTimerCreate(std::function<void()> action)
+{
+    const std::lock_guard lock(m_mutex);
+    m_duringNextTimerCreate = std::move(action);
+}
+
+void CRuntime::OnTimerCreate()
+{
+    std::function<void()> action;
+    {
+        const std::lock_guard lock(m_mutex);
+        action = std::exchange(m_duringNextTimerCreate, {});
+    }
+    if (action)
+    {
+        action();
+    }
+}
+
 std::vector<LogLine> CRuntime::Log() const
 {
     const std::lock_guard lock(m_mutex);

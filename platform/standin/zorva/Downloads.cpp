@@ -48,6 +48,12 @@ size_t CDownloads::OpenCount() const
     return m_mapDownloads.size();
 }
 
+void CDownloads::SetNextSequence(int32_t iSequence)
+{
+    const std::lock_guard lock(m_mutex);
+    m_iLastSequence = iSequence - 1;
+}
+
 int32_t CDownloads::Start(const Request& struRequest, int32_t& iSequence)
 {
     if (!IsRecorded(struRequest))

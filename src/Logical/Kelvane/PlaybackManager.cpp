@@ -59,7 +59,7 @@ void CPlaybackManager::DestroyPlayback(IPlayback* pPlayback)
 
 IDownloadManager* CPlaybackManager::CreateDownloadManager(uint32_t iSdkHandle)
 {
-    return Create<CDownloadManagerDelegate>(m_vecManagers, iSdkHandle);
+    return Create<CDownloadManagerDelegate>(m_vecManagers, &m_timerMgr, iSdkHandle);
 }
 
 void CPlaybackManager::DestroyDownloadManager(IDownloadManager* pDownloadManager)

@@ -10,8 +10,8 @@
 namespace Kelvane
 {
 
-/// Makes the feature objects, and owns the timer manager that playbacks borrow. It keeps no list of what it made.
-/// The host calls it from one thread at a time, so it has no lock.
+/// Makes the feature objects, and owns the timer manager that playbacks and downloads borrow. It keeps no list of what
+/// it made. The host calls it from one thread at a time, so it has no lock.
 class CPlaybackManager final
 {
 public:

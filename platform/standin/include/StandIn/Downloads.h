@@ -35,6 +35,8 @@ public:
 
     /// The downloads that have neither finished nor been stopped.
     size_t OpenCount() const;
+    /// The next download gets this sequence, as from a platform that reuses the numbers of ended downloads.
+    void SetNextSequence(int32_t iSequence);
 
     // What the platform's functions do, with their results.
     int32_t Start(const Request& struRequest, int32_t& iSequence);

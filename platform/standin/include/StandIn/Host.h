@@ -9,6 +9,7 @@
 #include <VeskPluginAPI/IPluginAPI.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,6 +47,9 @@ public:
 
     CWorkQueue& Loop();
     CWorkQueue& Pool();
+    /// Runs the action on the posting thread once the next task has been posted to the loop: the way to let the loop
+    /// go first in a race with what the poster does next.
+    void AfterNextLoopPost(std::function<void()> action);
 
     Dorvik::IGroupManager* GroupManager();
     Talmer::ILocalConfig* LocalConfig();

@@ -75,6 +75,10 @@ public:
 
     void SetTimerFault(TimerFault enumFault) { m_enumTimerFault = enumFault; }
     TimerFault GetTimerFault() const { return m_enumTimerFault; }
+    /// Runs the action on the creating thread inside the next creation of a timer: the way to replay a race with it.
+    void DuringNextTimerCreate(std::function<void()> action);
+    /// What a timer manager calls as it creates a timer.
+    void OnTimerCreate();
     /// The timers that were created and not yet destroyed.
     int32_t TimerCount() const { return m_iTimers; }
     void CountTimers(int32_t iChange) { m_iTimers += iChange; }
@@ -104,6 +108,7 @@ private:
     // Guarded by m_mutex.
     std::vector<QueueState> m_vecQueues;
     std::vector<LogLine> m_vecLog;
+    std::function<void()> m_duringNextTimerCreate;
 };
 
 } // namespace StandIn

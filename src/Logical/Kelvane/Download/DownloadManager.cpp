@@ -18,8 +18,12 @@ CDownloadManager::CDownloadManager(int32_t iObjectHandle, int32_t iSdkHandle)
 {
 }
 
-int32_t CDownloadManager::Init(const ResourceManagerList& vecManagers)
+int32_t CDownloadManager::Init(const ResourceManagerList& vecManagers, norv::NTimerMgr* pTimerMgr)
 {
+    if (pTimerMgr == nullptr)
+    {
+        return ResultCode::Refused;
+    }
     // A start by time goes ahead even when a manager is missing, and needs the group manager to convert its times.
     m_pLocalConfig = FindLocalConfig(vecManagers);
     m_pUserManager.Set(FindUserManager(vecManagers));
@@ -245,6 +249,10 @@ void CDownloadManager::HandleDownloadStatus(uint32_t iStart, int32_t iCode, uint
     {
         return;
     }
+    {
+        const norv::NMutexGuard lock(m_mutexDownloadTask);
+        m_table.Heard(iStart, struParam->iSequence);
+    }
     if (iCode == ZORVA_DownloadStatus::NextFile)
     {
         StartNextDownloadFile(iStart, iValue, struRecord.struNextFile.struFile);
@@ -262,7 +270,7 @@ void CDownloadManager::StartNextDownloadFile(uint32_t iStart, uint32_t iSequence
     const norv::NMutexGuard lock(m_mutexDownloadTask);
     if (const auto struNext = m_table.Advance(iStart, static_cast<int32_t>(iSequence)))
     {
-        struFields = MakeFileFields(struNext->struFile, FetchChannelDevice(struNext->strChannelId));
+        WriteFileFields(struNext->struFile, FetchChannelDevice(struNext->strChannelId), struFields);
     }
 }
 

@@ -8,6 +8,7 @@
 #include <Kelvane/IDownloadManager.h>
 #include <ZORVA/Download.h>
 #include <norv/NMutex.h>
+#include <norv/NTimer.h>
 
 #include <atomic>
 #include <cstdint>
@@ -25,7 +26,8 @@ class CDownloadManager final : public Talmer::IFileStorageConfigObserver,
 public:
     CDownloadManager(int32_t iObjectHandle, int32_t iSdkHandle);
 
-    int32_t Init(const ResourceManagerList& vecManagers);
+    /// The timer manager is the one that every feature object is lent, though downloads have no timer.
+    int32_t Init(const ResourceManagerList& vecManagers, norv::NTimerMgr* pTimerMgr);
     int32_t UnInit();
 
     void UpdateLocalStorageConfig(const int32_t* pChangedItem) override;

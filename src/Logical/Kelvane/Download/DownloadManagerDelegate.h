@@ -9,10 +9,11 @@ namespace Kelvane
 class CDownloadManagerDelegate final : public CFeatureDelegate<IDownloadManager, CDownloadManager>
 {
 public:
-    CDownloadManagerDelegate(int32_t iObjectHandle, const ResourceManagerList& vecManagers, uint32_t iSdkHandle)
+    CDownloadManagerDelegate(int32_t iObjectHandle, const ResourceManagerList& vecManagers, norv::NTimerMgr* pTimerMgr,
+                             uint32_t iSdkHandle)
         : CFeatureDelegate(iObjectHandle, static_cast<int32_t>(iSdkHandle))
     {
-        m_pObject->Init(vecManagers);
+        m_pObject->Init(vecManagers, pTimerMgr);
     }
 
     int32_t StartDownloadParamByTime(const std::string& strChannelId, DownloadTimeParam* pTime,

@@ -12,10 +12,10 @@ namespace
 
 constexpr int32_t StreamTimeoutSeconds = 10;
 
-DownloadFileFields DescribeFile(const PlaybackFileParam& struFile, int64_t tBegin, int64_t tEnd,
-                                const std::string& strTimeText)
+/// Writes the fields alone, since in a callback record the bytes between them belong to the status.
+void DescribeFile(const PlaybackFileParam& struFile, int64_t tBegin, int64_t tEnd, const std::string& strTimeText,
+                  DownloadFileFields& struFields)
 {
-    DownloadFileFields struFields{};
     struFields.iRecordSource = struFile.iRecordSource;
     struFields.tBeginTime = tBegin;
     struFields.tEndTime = tEnd;
@@ -23,7 +23,6 @@ DownloadFileFields DescribeFile(const PlaybackFileParam& struFile, int64_t tBegi
     struFields.nFileKey = struFile.nFileKey;
     CopyText(struFields.szTimeText, strTimeText);
     CopyText(struFields.szText1, struFile.strText1);
-    return struFields;
 }
 
 void FillItem(DownloadItemFields& struFields, const DownloadRecordItem& struItem)
@@ -75,16 +74,26 @@ DownloadTask MakeCommonTask(int32_t iDownloadType, const DownloadRecordParam& st
 
 } // namespace
 
+void WriteFileFields(const PlaybackFileParam& struFile, const Dorvik::Device_Info& struDevice,
+                     DownloadFileFields& struFields)
+{
+    DescribeFile(struFile, Common::TimelineToUtcTime(struFile.tBeginTime, struDevice),
+                 Common::TimelineToUtcTime(struFile.tEndTime, struDevice), struFile.strText2, struFields);
+}
+
 DownloadFileFields MakeFileFields(const PlaybackFileParam& struFile, const Dorvik::Device_Info& struDevice)
 {
-    return DescribeFile(struFile, Common::TimelineToUtcTime(struFile.tBeginTime, struDevice),
-                        Common::TimelineToUtcTime(struFile.tEndTime, struDevice), struFile.strText2);
+    DownloadFileFields struFields{};
+    WriteFileFields(struFile, struDevice, struFields);
+    return struFields;
 }
 
 DownloadFileFields MakeCloudFileFields(const PlaybackFileParam& struFile)
 {
     const auto [tBegin, tEnd] = CloudOffsetsOf(struFile);
-    return DescribeFile(struFile, tBegin, tEnd, RangeText(tBegin, tEnd));
+    DownloadFileFields struFields{};
+    DescribeFile(struFile, tBegin, tEnd, RangeText(tBegin, tEnd), struFields);
+    return struFields;
 }
 
 DownloadByTimeStartRecord MakeStartRecord(const DownloadTimeParam& struTime, const Dorvik::Device_Info& struDevice,

@@ -12,7 +12,9 @@
 namespace Kelvane
 {
 
-/// A range of a file, in UTC.
+/// A range of a file, in UTC. Writing it leaves the reserved bytes of the record as they are.
+void WriteFileFields(const PlaybackFileParam& struFile, const Dorvik::Device_Info& struDevice,
+                     DownloadFileFields& struFields);
 DownloadFileFields MakeFileFields(const PlaybackFileParam& struFile, const Dorvik::Device_Info& struDevice);
 /// A range of a cloud file, in seconds from its start.
 DownloadFileFields MakeCloudFileFields(const PlaybackFileParam& struFile);

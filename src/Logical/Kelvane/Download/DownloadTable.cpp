@@ -42,6 +42,14 @@ void CDownloadTable::EndStart(uint32_t iStart, int32_t iSequence)
     m_mapDownloadTasks[iSequence] = std::move(struDownload.struTask);
 }
 
+void CDownloadTable::Heard(uint32_t iStart, int32_t iSequence)
+{
+    if (const auto it = m_mapStarts.find(iStart); it != m_mapStarts.end())
+    {
+        it->second.setHeardSequences.insert(iSequence);
+    }
+}
+
 std::optional<NextDownload> CDownloadTable::Advance(uint32_t iStart, int32_t iSequence)
 {
     if (const auto it = m_mapStarts.find(iStart); it != m_mapStarts.end())
@@ -67,10 +75,10 @@ void CDownloadTable::Finish(uint32_t iStart, int32_t iSequence)
 
 void CDownloadTable::Stop(int32_t iSequence)
 {
-    if (m_mapDownloadTasks.count(iSequence) == 0)
+    // An observer can learn a sequence from a notification while the start is still under way on another thread.
+    for (auto& [iStart, struStart] : m_mapStarts)
     {
-        // An observer can learn a sequence from a notification while the start is still under way on another thread.
-        for (auto& [iStart, struStart] : m_mapStarts)
+        if (struStart.setHeardSequences.count(iSequence) != 0)
         {
             struStart.setEndedSequences.insert(iSequence);
         }

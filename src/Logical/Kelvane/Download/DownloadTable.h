@@ -37,9 +37,13 @@ public:
     /// Files the download under its sequence, in place of any other. Not when there is none, or it has already ended.
     void EndStart(uint32_t iStart, int32_t iSequence);
 
+    /// Notes the sequence that the platform reports for a download, which an observer may then stop.
+    void Heard(uint32_t iStart, int32_t iSequence);
     /// Moves a download on to its next file, if one follows.
     std::optional<NextDownload> Advance(uint32_t iStart, int32_t iSequence);
     void Finish(uint32_t iStart, int32_t iSequence);
+    /// Forgets the download. One that is being started only if its sequence has been heard: any other number is
+    /// another download's, which may have ended long ago.
     void Stop(int32_t iSequence);
 
     const DownloadTaskMap& Tasks() const { return m_mapDownloadTasks; }
@@ -48,6 +52,7 @@ private:
     struct Start
     {
         KeptDownload struDownload;
+        std::set<int32_t> setHeardSequences;
         std::set<int32_t> setEndedSequences; ///< Its own may turn out to be among them.
     };
 

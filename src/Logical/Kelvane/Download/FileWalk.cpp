@@ -32,7 +32,7 @@ std::optional<PlaybackFileParam> FindFile(const std::vector<RecordFileInfo>& vec
     for (size_t i = nFrom; i < vecFiles.size(); ++i)
     {
         const RecordFileInfo& struFile = vecFiles[i];
-        if (struFile.bSkip == 0 && pfnMeets(struFile, tBegin, tEnd))
+        if (!IsSkipped(struFile) && pfnMeets(struFile, tBegin, tEnd))
         {
             PlaybackFileParam struParam = MakeFileParam(struFile);
             struParam.iFileIndex = static_cast<int32_t>(i);

@@ -1,7 +1,7 @@
 #pragma once
 
 // A download by time from central storage goes file by file. These choose each file and its range, which they give
-// as a file parameter whose `iFileIndex` is the position in the list. Files marked `bSkip` are passed over.
+// as a file parameter whose `iFileIndex` is the position in the list. Files marked `SkippedFile` are passed over.
 
 #include <Kelvane/RecordFile.h>
 

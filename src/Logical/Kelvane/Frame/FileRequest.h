@@ -27,6 +27,12 @@ struct PlaybackStartPlaybackByFileReq
     PlaybackFileParam struFileParam;
 };
 
+/// Whether searches, merges and walks of files pass over this one.
+inline bool IsSkipped(const RecordFileInfo& struFile)
+{
+    return struFile.bSkip == SkippedFile;
+}
+
 /// A file as a file parameter: its source, type, name, key and texts. Position, range and stream type are the
 /// caller's to set.
 PlaybackFileParam MakeFileParam(const RecordFileInfo& struFile);

@@ -14,7 +14,7 @@ CPlayback::CPlayback(int32_t iObjectHandle, int32_t iSdkHandle)
 int32_t CPlayback::Init(const ResourceManagerList& vecManagers, Dorvik::IGroupManager* pGroupManager,
                         Talmer::ILocalConfig* pLocalConfig, norv::NTimerMgr* pTimerMgr)
 {
-    if (pGroupManager == nullptr || pLocalConfig == nullptr)
+    if (pGroupManager == nullptr || pLocalConfig == nullptr || pTimerMgr == nullptr)
     {
         return ResultCode::Refused;
     }

@@ -50,7 +50,7 @@ std::vector<Segment> CollectSegments(const RecordFileSet& struSet, const std::fu
     {
         for (const RecordFileInfo& struFile : struChannel.vecVeskRecFiles)
         {
-            if (struFile.bSkip == 0 && (struFile.tBeginTime != 0 || struFile.tEndTime != 0))
+            if (!IsSkipped(struFile) && (struFile.tBeginTime != 0 || struFile.tEndTime != 0))
             {
                 vecSegments.push_back(
                     {struFile.iFileKey, isDst(struFile.tBeginTime), struFile.tBeginTime, struFile.tEndTime, &struFile});
@@ -144,7 +144,7 @@ std::optional<Step> StepForward(const Files& vecFiles, int32_t iFirst, const Rec
     for (int32_t i = iFirst; i < SizeOf(vecFiles); ++i)
     {
         const RecordFileInfo& struFile = At(vecFiles, i);
-        if (struFile.bSkip == 0 && (pCurrent == nullptr || struFile.tEndTime > pCurrent->tEndTime))
+        if (!IsSkipped(struFile) && (pCurrent == nullptr || struFile.tEndTime > pCurrent->tEndTime))
         {
             return Step{i, pCurrent != nullptr && struFile.tBeginTime <= pCurrent->tEndTime ? &struFile : nullptr};
         }
@@ -166,7 +166,7 @@ std::optional<Step> StepBackward(const Files& vecFiles, int32_t iLimit, const Re
     for (int32_t i = std::min(iLimit, SizeOf(vecFiles)) - 1; i >= 0; --i)
     {
         const RecordFileInfo& struFile = At(vecFiles, i);
-        if (struFile.bSkip != 0 || (pCurrent != nullptr && struFile.tBeginTime > pCurrent->tBeginTime))
+        if (IsSkipped(struFile) || (pCurrent != nullptr && struFile.tBeginTime > pCurrent->tBeginTime))
         {
             continue;
         }
@@ -278,7 +278,7 @@ MergedRanges MergeRecordFiles(const RecordFileSet& struSet, const std::function<
 
 bool Covers(const RecordFileInfo& struFile, int64_t tTime)
 {
-    return struFile.bSkip == 0 && struFile.tBeginTime <= tTime && tTime <= struFile.tEndTime;
+    return !IsSkipped(struFile) && struFile.tBeginTime <= tTime && tTime <= struFile.tEndTime;
 }
 
 const RecordFileInfo* FileAt(const RecordFileSet& struSet, PlayPosition struPosition)

@@ -159,7 +159,7 @@ bool CRecordLock::GetRecordLockGroups(RecordLockGroupSet* pGroupSet, const std::
 {
     if (pGroupSet == nullptr)
     {
-        return false;
+        return true;
     }
     const boost::lock_guard<boost::mutex> lock(m_mutexLockCache);
     if (strChannelId.empty())
