@@ -83,6 +83,11 @@ TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)
         {"D:/../x", "D:/x", false, true},
         {"../x", "x", false, false},
         {"a/../../x", "../x", false, true},
+        {"D:a/../x", "D:x", false, true},
+        {"D:a/../x", "x", false, false},
+        {"D:a/../../x", "D:../x", false, true},
+        {"D:a/../../x", "../x", false, false},
+        {"D:/a/../../x", "D:x", false, false},
     };
     for (const auto& [szPath1, szPath2, bSameOnPosix, bSameOnWindows] : cases)
     {

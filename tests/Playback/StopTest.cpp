@@ -213,6 +213,27 @@ TEST_F(StopTest, FailedStopOfTheLocalFileThatPlaysIsReportedWhateverIsSetNext)
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
 }
 
+TEST_F(StopTest, StopOfBothKindsBeforeEitherReachedThePlatformOwesNothingToTheRunBefore)
+{
+    for (const Kind enumBefore : {Kind::Mapped, Kind::Local})
+    {
+        NewPlayback();
+        Start(enumBefore);
+        Settle();
+        pPlayback->StopPlayback();
+        RunAll();
+        TakeEvents();
+
+        Start(Kind::Mapped);
+        Start(Kind::Local);
+        pPlayback->StopPlayback();
+        // Nothing plays, and the local file is the source: its stop answers, as for a session that never started.
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, StandIn::PlatformError::NotFound), Event(5, -1), Event(23, -1)))
+            << "after " << (enumBefore == Kind::Local ? "a local file" : "a stream");
+        ExpectNothingOpen();
+    }
+}
+
 TEST_F(StopTest, QueuedStartIsRefusedAndALateReleaseSparesTheNextStart)
 {
     for (const Kind enumFirst : AllKinds)

@@ -15,11 +15,21 @@ boost::filesystem::path::string_type PathKey(const std::string& strUtf8)
     const Native strHere(1, Unit('.'));
     const Native strUp(2, Unit('.'));
 
-    const auto itNames = std::find_if_not(strPath.begin(), strPath.end(), isSeparator);
+    auto itNames = std::find_if_not(strPath.begin(), strPath.end(), isSeparator);
     // Two separators begin a network share, one the root.
     const size_t nRootEnd = std::min<size_t>(static_cast<size_t>(itNames - strPath.begin()), 2);
+    const size_t nFixedNames = nRootEnd == 2 ? 2 : 0; ///< Those that ".." cannot leave: a share's server and name.
+    // A drive is a root of its own when a separator follows it, and otherwise stands for its current folder, which
+    // ".." can leave: "D:a/../.." is above that folder, not above the process's.
+    Native strDrive;
+    bool bDriveRoot = false;
+    if (nRootEnd == 0 && PathsHaveDrives() && strPath.size() >= 2 && strPath[1] == Unit(':'))
+    {
+        strDrive.assign(strPath, 0, 2);
+        bDriveRoot = strPath.size() > 2 && isSeparator(strPath[2]);
+        itNames = std::find_if_not(strPath.begin() + 2, strPath.end(), isSeparator);
+    }
     std::vector<Native> vecNames;
-    size_t nFixedNames = 0; ///< Those that ".." cannot leave: a share's server and name, or a drive.
     for (auto itName = itNames; itName != strPath.end();)
     {
         const auto itEnd = std::find_if(itName, strPath.end(), isSeparator);
@@ -36,19 +46,16 @@ boost::filesystem::path::string_type PathKey(const std::string& strUtf8)
                 vecNames.pop_back();
                 continue;
             }
-            if (nRootEnd > 0 || nFixedNames > 0)
+            if (nRootEnd > 0 || bDriveRoot)
             {
                 continue; // Above a root is the root.
             }
         }
-        if (vecNames.empty())
-        {
-            nFixedNames = nRootEnd == 2 ? 2 : static_cast<size_t>(strName.back() == Unit(':'));
-        }
         vecNames.push_back(std::move(strName));
     }
 
-    Native strKey(nRootEnd, Unit('/'));
+    Native strKey = strDrive;
+    strKey.append(bDriveRoot ? 1 : nRootEnd, Unit('/'));
     for (size_t i = 0; i < vecNames.size(); ++i)
     {
         strKey.append(i > 0 ? 1 : 0, Unit('/')).append(vecNames[i]);

@@ -42,6 +42,9 @@ boost::filesystem::path::string_type PathKey(const std::string& strUtf8);
 /// which a link may have put elsewhere. For `PathKey`.
 bool ParentResolvesByText();
 
+/// Whether a path may begin with a drive, "D:", as on Windows. For `PathKey`.
+bool PathsHaveDrives();
+
 /// Folds the letter case that the file system ignores, which only Windows does. For `PathKey`.
 void FoldFileSystemCase(boost::filesystem::path::string_type& strNative);
 

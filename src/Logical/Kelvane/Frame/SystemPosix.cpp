@@ -44,6 +44,11 @@ bool ParentResolvesByText()
     return false;
 }
 
+bool PathsHaveDrives()
+{
+    return false;
+}
+
 void FoldFileSystemCase(boost::filesystem::path::string_type&)
 {
 }

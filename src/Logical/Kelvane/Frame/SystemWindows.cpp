@@ -52,6 +52,11 @@ bool ParentResolvesByText()
     return true;
 }
 
+bool PathsHaveDrives()
+{
+    return true;
+}
+
 void FoldFileSystemCase(boost::filesystem::path::string_type& strNative)
 {
     CharUpperBuffW(strNative.data(), static_cast<DWORD>(strNative.size()));

@@ -243,6 +243,7 @@ private:
     {
         bool bNetwork = false;
         bool bLocal = false;
+        std::optional<PlaybackSource> enumLastToPlatform; ///< The kind whose start reached the platform last, if any.
     };
 
     /// The result of an event that has none.

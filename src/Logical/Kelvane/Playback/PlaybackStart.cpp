@@ -83,9 +83,13 @@ RunId CPlayback::JoinRun(bool StreamKinds::*pKind)
 
 int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, const std::function<int32_t()>& start)
 {
-    if (IsStopped(nRun))
     {
-        return ResultCode::Refused;
+        const norv::NMutexGuard lock(m_mutexRecordList);
+        if (IsStopped(nRun))
+        {
+            return ResultCode::Refused;
+        }
+        m_struStartedKinds.enumLastToPlatform = enumSource;
     }
     m_nStreamRun = nRun;
     m_enumStreamSource = enumSource;

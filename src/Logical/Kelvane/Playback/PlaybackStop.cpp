@@ -45,8 +45,10 @@ bool CPlayback::HandleStopPlayback(RunId nRun)
         AddStopPlaybackToMessageLoopForPlayBackRestSDK(nRun, struReq);
     }
     const int32_t iLocalResult = struKinds->bLocal ? CallPlatform(ZORVA_StopPlayback) : ResultCode::Ok;
-    // Of a run that started both kinds, the stream that plays is the one whose start reached the platform last.
-    const bool bLocalWasLast = !struKinds->bNetwork || m_enumStreamSource == PlaybackSource::LocalFile;
+    // Of a run that started both kinds, the stream that plays is the one whose start reached the platform last. When
+    // neither did, the source says, as for a session that never started: what an earlier run played has no say.
+    const PlaybackSource enumLast = struKinds->enumLastToPlatform.value_or(m_pInfo->GetSource());
+    const bool bLocalWasLast = !struKinds->bNetwork || enumLast == PlaybackSource::LocalFile;
     ReplaceP2PMapping(std::nullopt);
 
     Param struParam = MakeParamWithExtraInfo(bLocalWasLast ? iLocalResult : ResultCode::Ok, PlaybackEvent::Stopped);
@@ -73,7 +75,7 @@ std::optional<CPlayback::StreamKinds> CPlayback::EndRun(RunId nRun)
         return struStarted;
     }
     const bool bLocal = m_pInfo->GetSource() == PlaybackSource::LocalFile;
-    return StreamKinds{!bLocal, bLocal};
+    return StreamKinds{!bLocal, bLocal, std::nullopt};
 }
 
 void CPlayback::AddStopPlaybackToMessageLoopForPlayBackRestSDK(RunId nRun, const PlaybackStopPlaybackReq& struReq)
