@@ -272,7 +272,8 @@ public:
     /// Posts the joining of a group, or with 0 the leaving of any, behind any start that was posted. Gives true; no
     /// event follows.
     virtual bool SetMultiPlayGroup(uint64_t nGroup) = 0;
-    /// Leaves the group at once.
+    /// Leaves the group at once. Leave this way before destroying the object: a destroy leaves no group, so the
+    /// platform keeps it in the group, and a leave that `SetMultiPlayGroup` posted and has not run by then is dropped.
     virtual bool DelFromPlayGroup(int64_t nGroup) = 0;
     /// These four steer all playbacks of the group. `iPause` 0 resumes.
     virtual bool SetPlayGroupDirection(int64_t nGroup, uint32_t iDirection) = 0;
