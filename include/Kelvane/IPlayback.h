@@ -67,9 +67,9 @@ public:
     /// To go to another file or range, stop and start again with that play time.
     /// The platform is sent the time less a begin, which by the record source is: for central storage, that of the
     /// merged range that covers the time; for the device, that of the device file last played by time; for `Cloud`,
-    /// that of the file given to `SetStreamParamByFile`. Without one the time is sent as it is. So for a device or
-    /// central-storage file played by file, without `SetRecordFileSet` or an earlier start by time, pass the offset
-    /// from the file's begin, as for `CloudEx`: a timeline time would land at the file's end.
+    /// that of the file given to `SetStreamParamByFile`. Without one the time is sent as it is. So pass the offset from
+    /// the file's begin for a `CloudEx` file, for a central-storage file when `SetRecordFileSet` gave no merged ranges,
+    /// and for a device file when none was played by time: a timeline time would be sent whole, past the file's end.
     virtual int32_t SeekPlayback(PlaybackSeekParam& struParam) = 0;
     /// Also suspends the sampling of the bit rate, until `ResumePlayback`.
     virtual int32_t PausePlayback() = 0;
