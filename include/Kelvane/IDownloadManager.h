@@ -20,7 +20,9 @@ constexpr int32_t State14 = 14; ///< Status code 168.
 constexpr int32_t State15 = 15; ///< Status codes 380 and 381.
 } // namespace DownloadState
 
-/// What a progress notification has in place of a percentage.
+/// What a progress notification has in place of a percentage. The percentage is of the bytes that the platform counts
+/// for the whole download so far, and each further file of a download by time adds its own: over several files it
+/// reaches 100 at the end of each and then goes on from lower (25 50 75 100, 0 as the file completes, 62 75 87 100).
 namespace DownloadPercent
 {
 constexpr int32_t Finished = -1;

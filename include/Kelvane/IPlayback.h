@@ -33,7 +33,8 @@ public:
     /// The next start plays the channel by time. `nDisplayValue` tells the platform where to draw.
     virtual void SetStreamParamByTime(const std::string& strChannelId, uint64_t nDisplayValue,
                                       const PlaybackByTimeParam& struParam) = 0;
-    /// The next start plays one record file of the device, of central storage or of cloud storage.
+    /// The next start plays one record file of the device, of central storage or of cloud storage. `nDisplayValue` as
+    /// above; `PlaybackFileParam` says which of its fields the start reads.
     virtual void SetStreamParamByFile(const std::string& strChannelId, uint64_t nDisplayValue,
                                       const PlaybackFileParam& struParam) = 0;
     /// Changes the range of the file that `SetStreamParamByFile` was given.
@@ -64,8 +65,11 @@ public:
     /// Posts a seek within the file or range being played, and sets the direction for moving on. Gives 0; no event
     /// follows. A backward seek of device records is dropped while a start has not been answered.
     /// To go to another file or range, stop and start again with that play time.
-    /// A device or central-storage file that is played by file is not measured from its own begin: the offset is taken
-    /// from the device file last played by time, or from the merged ranges. Without those the time is sent as it is.
+    /// The platform is sent the time less a begin, which by the record source is: for central storage, that of the
+    /// merged range that covers the time; for the device, that of the device file last played by time; for `Cloud`,
+    /// that of the file given to `SetStreamParamByFile`. Without one the time is sent as it is. So pass the offset from
+    /// the file's begin for a `CloudEx` file, for a central-storage file when `SetRecordFileSet` gave no merged ranges,
+    /// and for a device file when none was played by time: a timeline time would be sent whole, past the file's end.
     virtual int32_t SeekPlayback(PlaybackSeekParam& struParam) = 0;
     /// Also suspends the sampling of the bit rate, until `ResumePlayback`.
     virtual int32_t PausePlayback() = 0;
@@ -81,7 +85,9 @@ public:
     virtual int32_t PlayOneByOneBack() = 0;
     /// Sets the `PlayDirection` of a local file. -1 for any other playback.
     virtual int32_t SetPlayDirection(uint32_t iDirection) = 0;
-    /// Posts a change of speed; 1 is normal. Gives 0; no event follows.
+    /// Posts a change of speed; 1 is normal. The platform is sent the speed times 1024, truncated toward zero and held
+    /// to the range of int32: 0 as 0, -4 as -4096, an infinity as the end of the range on its side, and NaN as 0.
+    /// What a speed of 0 or below does is the platform's. Gives 0; no event follows.
     virtual int32_t SetPlaybackSpeed(float fSpeed) = 0;
     /// Turns the picture.
     virtual int32_t SetRotateAngle(uint32_t iAngle) = 0;
@@ -129,7 +135,8 @@ public:
     /// Ends every series. Pictures that are already queued are still reported.
     virtual void StopCapturePicture() = 0;
 
-    /// The time played, as the platform counts it; 0 on failure.
+    /// The seconds from the begin of the file or range being played to the current frame, as the platform counts them:
+    /// the measure of a seek's offset, not a time on the timeline. 0 on failure.
     virtual int64_t GetPlayedTime() = 0;
     /// The kilobits received in the last second that was sampled. Does not call the platform.
     virtual double GetPlayBitRate() = 0;
@@ -217,17 +224,23 @@ public:
     virtual VideoIvseState GetVideoIvseState() = 0;
     virtual void SetVideoIvseState(VideoIvseState struState) = 0;
 
-    /// Arms or disarms one `OnceNotify` event. A stop disarms it. Gives true.
+    /// Arms or disarms one `OnceNotify` event, which comes with the platform's next push of its kind, not at once: a
+    /// host that waits for it after arming waits until then. A stop disarms it. Gives true.
     virtual bool OnceNotifyEnable(bool bEnable) = 0;
     /// Have the platform write a frame that the caller holds to a picture file. False for a null path.
     virtual bool ConvertToBmpFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3,
                                   uint32_t iValue4, const char* szPath) = 0;
     virtual bool ConvertToJpegFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3,
                                    uint32_t iValue4, uint32_t iValue5, const char* szPath) = 0;
-    /// 1 while a local recording runs.
+    /// 1 while a local recording runs. A stop of the stream (`StopPlayback`, or the stream going offline, which stops
+    /// it on the pool) also ends the recording, and `RecordStarted` and `RecordStopped` name no recording: a
+    /// `RecordStopped` of that stop can come after the `RecordStarted` of a recording that the host began meanwhile.
+    /// Trust this answer then: a stop clears it only for the recording that was running when the stop began.
     virtual uint8_t IsRecording() = 0;
-    /// Records the stream into a local file, whose folders are made first. `RecordStarted` follows, unless the path is
-    /// empty, which gives false.
+    /// Records the stream into a local file, and gives true when the platform began. An empty path gives false at once,
+    /// and no event follows. Otherwise the path's folders are made first, as far as they can be; one that cannot be
+    /// made is not reported by itself, and the platform's result decides. `RecordStarted` follows with that result, so
+    /// the event and the answer agree.
     virtual bool StartRecord(const PlaybackStartRecordReq& struReq) = 0;
     /// `RecordStopped` follows. When the platform fails, `IsRecording` keeps its answer.
     virtual void StopRecord() = 0;
@@ -259,7 +272,8 @@ public:
     /// Posts the joining of a group, or with 0 the leaving of any, behind any start that was posted. Gives true; no
     /// event follows.
     virtual bool SetMultiPlayGroup(uint64_t nGroup) = 0;
-    /// Leaves the group at once.
+    /// Leaves the group at once. Leave this way before destroying the object: a destroy leaves no group, so the
+    /// platform keeps it in the group, and a leave that `SetMultiPlayGroup` posted and has not run by then is dropped.
     virtual bool DelFromPlayGroup(int64_t nGroup) = 0;
     /// These four steer all playbacks of the group. `iPause` 0 resumes.
     virtual bool SetPlayGroupDirection(int64_t nGroup, uint32_t iDirection) = 0;

@@ -159,6 +159,9 @@ public:
     /// - `Unlock`: every lock item by its id, or each file on its own channel. One result each: -1 for an id that is no
     ///   decimal number and for a file without a name, `NoChannel` for a file without a channel.
     /// - `ForceUnlock`: one result for the first lock item, always `ForceRefused`, its times as decimal seconds.
+    ///
+    /// A destroy of the object drops the operations that are still queued, and nothing is notified: wait for the
+    /// `OwnResult` of a change that matters before destroying.
     virtual int32_t OperateRecordLock(const RecordLockOperateParam& struParam) = 0;
 
     /// Asks for a channel's locks and gives the query's number, from 1. Earlier queries are no longer answered.

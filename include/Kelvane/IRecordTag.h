@@ -41,8 +41,10 @@ struct RecordTagInfo
     int32_t iOperation = RecordTagOperation::None;
     int32_t iTagValue4 = 0;
     std::string strChannelId;
-    std::string strTagText2; ///< A save sends at most 255 bytes.
-    std::string strTagText3; ///< Likewise.
+    // The user's words go in these three, the only texts that a save sends; which means what is the platform's.
+    // `examples/host` names a tag in `strTagText2`.
+    std::string strTagText2; ///< A save sends at most 255 bytes; a push from elsewhere brings at most 64.
+    std::string strTagText3; ///< A save sends at most 255 bytes.
     std::string strTagText4; ///< A save sends at most 1279 bytes.
     std::string strTagText5; ///< From the platform; a save does not send it.
     int32_t iSdkHandle = -1; ///< Set in the cache only.
@@ -119,7 +121,8 @@ public:
 
     /// Saves a tag whose operation is `Add` or `Modify`. Gives 0 when an `OwnResult` follows, which no later search
     /// prevents; it has the platform's id of the tag, or 0 after a failure. Gives -1 for any other operation, and
-    /// without a group manager.
+    /// without a group manager. A destroy of the object drops the saves and deletions that are still queued, and
+    /// nothing is notified: wait for the `OwnResult` of a change that matters before destroying.
     virtual int32_t OperateRecordTag(const RecordTagInfo& struTag) = 0;
 
     /// Deletes the tags in one platform call, and gives 0. An `OwnResult` follows for each, which no later search

@@ -108,6 +108,13 @@ struct RecordFileSet
 };
 
 /// The record file or range that is played or downloaded.
+///
+/// A start by file (`IPlayback::SetStreamParamByFile`) reads `iRecordSource`, `strFileName`, `strText1`, `tBeginTime`
+/// and `tEndTime`; for the device and central storage also `nFileKey`, for cloud storage also `tPlayTime` and
+/// `strSecurityKeyId`. For a file that a search found, copy the `RecordFileInfo` fields of the same names, and its
+/// `iFileKey` into `nFileKey`; a search gives no `strSecurityKeyId`. The two indexes tell where a file stands in the
+/// `RecordFileSet` that it came from: the plugin fills them where it chooses a file, and a start by file does not read
+/// them.
 struct PlaybackFileParam
 {
     int32_t iRecordSource = 0;
@@ -121,7 +128,10 @@ struct PlaybackFileParam
     int64_t nFileKey = 0;
     int64_t tBeginTime = 0;
     int64_t tEndTime = 0;
-    int64_t tPlayTime = 0; ///< Where to begin; 0 is at `tBeginTime`.
+    /// Where to begin, read for cloud files only. A start by file sends the platform the offsets of this and of
+    /// `tEndTime` from `tBeginTime`, or 0 and 0 when either is 0; a download by file with 0 here begins at
+    /// `tBeginTime`.
+    int64_t tPlayTime = 0;
     std::string strText1;
     std::string strText2;
     std::string strText3;

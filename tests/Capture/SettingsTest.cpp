@@ -5,6 +5,9 @@
 #include <StandIn/PlayGroups.h>
 #include <ZORVA/Fisheye.h>
 
+#include <functional>
+#include <vector>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -48,6 +51,26 @@ TEST_F(SettingsTest, GroupIsJoinedAndLeftOnThePool)
     RunAll();
     EXPECT_EQ(groups.GroupOf(iSession), 0);
     EXPECT_THAT(recorder.All(), IsEmpty());
+}
+
+TEST_F(SettingsTest, DestroyLeavesNoGroupNorALeaveThatWasPosted)
+{
+    const auto& groups = platform.Service<StandIn::CPlayGroups>();
+    const int64_t nGroup = pPlayback->OpenPlayGroup();
+    std::vector<int64_t> vecGroups;
+    for (const auto& leave : std::vector<std::function<void()>>{[] {}, [&] { pPlayback->SetMultiPlayGroup(0); },
+                                                                [&] { pPlayback->DelFromPlayGroup(nGroup); }})
+    {
+        NewPlayback();
+        pPlayback->SetMultiPlayGroup(static_cast<uint64_t>(nGroup));
+        RunAll();
+        const int32_t iDestroyed = iSession;
+        leave();
+        pPlayback.reset();
+        RunAll();
+        vecGroups.push_back(groups.GroupOf(iDestroyed));
+    }
+    EXPECT_THAT(vecGroups, ElementsAre(nGroup, nGroup, 0));
 }
 
 TEST_F(SettingsTest, GroupAndSoundWaitForAnEarlierStartInAnyPool)

@@ -46,7 +46,7 @@ TEST_F(EventsTest, OnlyKnownMediaEventsOfTheOwnSessionCount)
 
 TEST_F(EventsTest, OfflineStopsThePlaybackByEitherWay)
 {
-    SendMediaEvent(100);
+    EXPECT_TRUE(streams.GoOffline(iSession));
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(12, -300)));
     EXPECT_FALSE(streams.IsOpen(iSession));
     StartStream();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -68,17 +69,45 @@ TEST_F(TransportTest, SeekOnADeviceIsRelativeToThePlayingFileAndWaitsBackwardsFo
     EXPECT_TRUE(Logged(6, "not seek when startPlayback no response"));
 }
 
-TEST_F(TransportTest, SeekInACloudFileIsRelativeForOnlyOneOfTheTwoKinds)
+TEST_F(TransportTest, SeekInAFilePlayedByFileIsRelativeToWhatThePlaybackKnowsOfIt)
 {
     PlaybackFileParam struFile;
     struFile.tBeginTime = 1000;
     struFile.tEndTime = 1600;
-    struFile.iRecordSource = 6;
-    pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+    // Only a file of the first kind of cloud storage is measured from its own begin. The others are sent as they
+    // are, unless merged ranges or a device file played by time give a begin.
+    for (const auto& [iRecordSource, vecSent] : {std::pair{6, Values{200, 600, 1024, 0, 0}},
+                                                 {9, Values{1200, 9, 1024, 0, 0}},
+                                                 {2, Values{1200, 0, 1024, 0, 0}},
+                                                 {3, Values{1200, 0, 1024, 0, 0}}})
+    {
+        struFile.iRecordSource = iRecordSource;
+        pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+        EXPECT_EQ(Seek({1200, 9, 1, 0, 0}), vecSent) << iRecordSource;
+    }
+    pPlayback->SetRecordFileSet(MakeFileSet({{MakeFile(RecordSource::Center, 1000, 1600)}}));
     EXPECT_EQ(Seek({1200, 9, 1, 0, 0}), (Values{200, 600, 1024, 0, 0}));
-    struFile.iRecordSource = 9;
-    pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
-    EXPECT_EQ(Seek({1200, 9, 1, 0, 0}), (Values{1200, 9, 1024, 0, 0}));
+}
+
+TEST_F(TransportTest, SpeedIsSentScaledAndHeldToTheRange)
+{
+    StartStream();
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [fSpeed, iSent] : {std::pair{1.5F, 1536},
+                                        {0.0F, 0},
+                                        {-4.0F, -4096},
+                                        {Infinity, INT32_MAX},
+                                        {-Infinity, INT32_MIN},
+                                        {NAN, 0},
+                                        {-NAN, 0}})
+    {
+        platform.ClearCalls();
+        EXPECT_EQ(pPlayback->SetPlaybackSpeed(fSpeed), 0);
+        RunAll();
+        const auto vecCalls = platform.Calls("ZORVA_SetPlaybackSpeed");
+        ASSERT_EQ(vecCalls.size(), 1U) << fSpeed;
+        EXPECT_EQ(vecCalls[0].Int(2), iSent) << fSpeed;
+    }
 }
 
 TEST_F(TransportTest, SpeedPauseAndStepMoveTheStream)

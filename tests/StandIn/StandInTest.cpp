@@ -4,6 +4,7 @@
 
 #include <Common/DeviceData.h>
 #include <Common/Utility.h>
+#include <StandIn/Streams.h>
 #include <norv/Json.h>
 #include <norv/NCharsetConv.h>
 #include <norv/NMessageQueue.h>
@@ -167,6 +168,30 @@ TEST_F(StandInTest, PlatformLogsCallsAndFollowsScripts)
     EXPECT_EQ(vecCalls[0].Text(2), "text");
     EXPECT_EQ(vecCalls[1].Record<Record>(1).iValue, 5);
     EXPECT_EQ(vecCalls[2].Record<Record>(1).iValue, 6);
+}
+
+TEST_F(StandInTest, StreamThatGoesOfflineSaysSoOnceAndPlaysNoFurther)
+{
+    using Heard = std::vector<std::tuple<int32_t, int32_t, int32_t>>;
+    Heard vecHeard;
+    StandIn::Stream struStream;
+    struStream.dLength = 10;
+    struStream.struCallbacks.pfnMediaEvent = [](int32_t iEvent, int32_t iParam, int32_t iSession, void* pUser)
+    { static_cast<Heard*>(pUser)->emplace_back(iEvent, iParam, iSession); };
+    struStream.struCallbacks.pMediaEventUser = &vecHeard;
+    auto& streams = platform.Service<StandIn::CStreams>();
+    streams.Play(7, struStream);
+    streams.Play(8, struStream);
+    runtime.AdvanceClock(StandIn::CStreams::TickMs);
+
+    EXPECT_FALSE(streams.GoOffline(9));
+    EXPECT_TRUE(streams.GoOffline(7));
+    EXPECT_TRUE(streams.GoOffline(8));
+    streams.Release(8, false);
+    EXPECT_EQ(vecHeard.size(), 2U) << "told on the platform's threads, not at once";
+    runtime.AdvanceClock(10 * StandIn::CStreams::TickMs);
+    EXPECT_THAT(vecHeard, ElementsAre(std::tuple(99, 0, 7), std::tuple(99, 0, 8), std::tuple(100, 0, 7)));
+    EXPECT_EQ(streams.Find(7).value().dPosition, 0.25);
 }
 
 TEST(ThreadedStandInTest, PoolKeepsOneKeysTasksInOrder)

@@ -138,6 +138,7 @@ int32_t ZORVA_PlaybackPause(int32_t iSdkHandle, int32_t iMediaSessionId);
 int32_t ZORVA_PlaybackResume(int32_t iSdkHandle, int32_t iMediaSessionId);
 int32_t ZORVA_PlaybackFrameStep(int32_t iSdkHandle, int32_t iMediaSessionId);
 int32_t ZORVA_SetPlaybackSpeed(int32_t iSdkHandle, int32_t iMediaSessionId, int32_t iSpeed);
+/// Seconds from the begin of the range being played to the current frame.
 int32_t ZORVA_GetPlayedTime(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t* pTime);
 int32_t ZORVA_GetFrameTime(int32_t iSdkHandle, int32_t iMediaSessionId, int64_t* pTime);
 /// The bytes that the stream has received so far.

@@ -102,6 +102,32 @@ int32_t CStreams::Release(int32_t iMediaSessionId, bool bLocal)
     return ZORVA_OK;
 }
 
+bool CStreams::GoOffline(int32_t iMediaSessionId)
+{
+    uint64_t nSerial = 0;
+    const auto lose = [&](Stream& struStream)
+    {
+        struStream.bHalted = true;
+        nSerial = struStream.nSerial;
+    };
+    if (Change(iMediaSessionId, lose) != ZORVA_OK)
+    {
+        return false;
+    }
+    // A stream that has been released or replaced meanwhile is told nothing.
+    CPlatform::Current().Callbacks().Post(
+        [this, iMediaSessionId, nSerial]
+        {
+            const std::optional<Stream> struStream = Find(iMediaSessionId);
+            if (struStream && struStream->nSerial == nSerial)
+            {
+                SendMediaEvent(struStream->struCallbacks, ZORVA_MediaEvent::StreamOffline, iMediaSessionId);
+            }
+        },
+        KeyOf(iMediaSessionId));
+    return true;
+}
+
 CStreams::News CStreams::Advance(Stream& struStream)
 {
     if (struStream.bPaused)

@@ -61,6 +61,9 @@ public:
     /// Runs `change` under the service's lock. These two give a platform result.
     int32_t Change(int32_t iMediaSessionId, const std::function<void(Stream&)>& change);
     int32_t Release(int32_t iMediaSessionId, bool bLocal);
+    /// Loses the connection of an open stream: it plays no further, and its media-event callback is told
+    /// `ZORVA_MediaEvent::StreamOffline` from the platform's threads. False when no stream is open under the id.
+    bool GoOffline(int32_t iMediaSessionId);
 
 private:
     /// What a step has to report.
