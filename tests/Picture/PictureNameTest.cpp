@@ -120,6 +120,7 @@ TEST_F(PictureNameTest, FirstLimitCutsTheNameInUtf16Units)
         {200, Repeat("\u9580", 55), Repeat("\u9580", 55)},
         {200, Repeat("\u9580", 56), Repeat("\u9580", 50)},
         {201, Repeat("\U0001F4F7", 30), Repeat("\U0001F4F7", 24)}, // The cut falls inside a surrogate pair.
+        {200, "ab\xE9Z" + Repeat("n", 55), "abZ" + Repeat("n", 47)}, // An invalid sequence loses only itself.
     };
     for (const auto& test : cases)
     {
@@ -165,7 +166,6 @@ TEST_F(PictureNameTest, ThirdLimitCutsTheStemAndResolvesItsClash)
     EXPECT_TRUE(Logged(LogLevel::Info, "createTruncatedPath duplicate picture name", "createTruncatedPath"));
 
     // A name that is rebuilt loses what is not UTF-8, and its folder stays; a path that is kept whole keeps it all.
-    // An incomplete sequence may take the byte after it.
     const std::string strLead = "\xE9";
     const std::string strOdd = "\xFF";
     EXPECT_EQ(createTruncatedPath(strParent + strLead + "\\0123456789abcdef.j" + strOdd + "pg", 260, Lasting()),
