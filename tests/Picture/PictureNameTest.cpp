@@ -4,6 +4,9 @@
 #include "Picture/Picture.h"
 #include "Picture/PictureName.h"
 
+#include <boost/filesystem/operations.hpp>
+#include <boost/locale/encoding_utf.hpp>
+
 #include <list>
 
 namespace Kelvane::Testing
@@ -143,6 +146,15 @@ TEST_F(PictureNameTest, NumberingPassesFilesAndQueuedPicturesWithoutEnd)
     }
     listClaims.pop_front();
     EXPECT_EQ(next(), folder.Path("\u9580(1).jpg"));
+}
+
+TEST_F(PictureNameTest, AFolderNamedFromTheCurrentOneAndInFullIsClaimedOnce)
+{
+    const std::string strHere = boost::locale::conv::utf_to_utf<char>(boost::filesystem::current_path().native());
+    const std::string strFolder = "missing-picture-folder/";
+    EXPECT_EQ(ResolveDuplicateFileName(strFolder, "x", ".jpg", Lasting()), strFolder + "x.jpg");
+    EXPECT_EQ(ResolveDuplicateFileName(strHere + "/" + strFolder, "x", ".jpg", Lasting()),
+              strHere + "/" + strFolder + "x(1).jpg");
 }
 
 TEST_F(PictureNameTest, SecondLimitMeasuresTheNameThatWasTaken)
