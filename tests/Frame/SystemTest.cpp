@@ -22,7 +22,8 @@ constexpr bool Windows = std::is_same_v<boost::filesystem::path::value_type, wch
 /// Current folders of a process on drive C: that has been on drive D: too.
 boost::filesystem::path::string_type CurrentFolderForTest(const boost::filesystem::path::string_type& strDrive)
 {
-    return NativePath(!strDrive.empty() ? "D:\\d" : Windows ? "C:\\here" : "/here").native();
+    const bool bDriveD = !strDrive.empty() && (strDrive[0] == 'D' || strDrive[0] == 'd');
+    return NativePath(bDriveD ? "D:\\d" : Windows ? "C:\\here" : "/here").native();
 }
 
 class SystemTest : public testing::Test
@@ -97,11 +98,12 @@ TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)
         {"pics/x.jpg", "/here/pics/x.jpg", true, true},
         {"pics/x.jpg", "C:/HERE/pics/x.jpg", false, true},
         {"//here/x.jpg", "/here/x.jpg", true, false},
-        {"///here/x.jpg", "/here/x.jpg", true, true},
+        {"///here/x.jpg", "/here/x.jpg", true, false},
         {"../x", "/x", false, true},
         {"/x", "C:/x", false, true},
         {"D:x", "D:/d/x", false, true},
         {"D:x", "C:x", false, false},
+        {"C:x", "x", false, true},
     };
     for (const auto& [szPath1, szPath2, bSameOnPosix, bSameOnWindows] : cases)
     {
