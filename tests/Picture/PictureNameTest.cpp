@@ -122,7 +122,7 @@ TEST_F(PictureNameTest, FirstLimitCutsTheNameInUtf16Units)
         {251, Repeat("n", 20), Repeat("n", 20)},
         {200, Repeat("\u9580", 55), Repeat("\u9580", 55)},
         {200, Repeat("\u9580", 56), Repeat("\u9580", 50)},
-        {201, Repeat("\U0001F4F7", 30), Repeat("\U0001F4F7", 24)}, // The cut falls inside a surrogate pair.
+        {201, Repeat("\U0001F4F7", 30), Repeat("\U0001F4F7", 24)},   // The cut falls inside a surrogate pair.
         {200, "ab\xE9Z" + Repeat("n", 55), "abZ" + Repeat("n", 47)}, // An invalid sequence loses only itself.
     };
     for (const auto& test : cases)

@@ -87,8 +87,7 @@ Native PathKey(const std::string& strUtf8, CurrentFolderOf pfnCurrentFolder)
 
     auto itNames = std::find_if_not(strPath.begin(), strPath.end(), isSeparator);
     // On Windows two separators begin a network share, one the root; elsewhere any number begin the root.
-    const size_t nRootEnd =
-        std::min<size_t>(static_cast<size_t>(itNames - strPath.begin()), PathsHaveDrives() ? 2 : 1);
+    const size_t nRootEnd = std::min<size_t>(static_cast<size_t>(itNames - strPath.begin()), PathsHaveDrives() ? 2 : 1);
     const size_t nFixedNames = nRootEnd == 2 ? 2 : 0; ///< Those that ".." cannot leave: a share's server and name.
     // A drive is a root of its own when a separator follows it, and otherwise stands for its current folder, which
     // ".." can leave: "D:a/../.." is above that folder, not above the process's.

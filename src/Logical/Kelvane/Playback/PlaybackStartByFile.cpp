@@ -139,7 +139,8 @@ void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const P
     };
     // Without its key a file starts all the same, and the host is told.
     const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::ByFile, start);
-    Param struParam = MakeParamWithExtraInfo(bHasKey ? iResult : ResultCode::NoSecurityKey, PlaybackEvent::StartedByFile);
+    Param struParam =
+        MakeParamWithExtraInfo(bHasKey ? iResult : ResultCode::NoSecurityKey, PlaybackEvent::StartedByFile);
     struParam.strChannelId = struReq.strChannelId;
     CountPendingStarts(-1);
     AddToMessageLoopForUI(std::move(struParam));
