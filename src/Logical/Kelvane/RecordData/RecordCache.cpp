@@ -30,13 +30,12 @@ uint32_t SourcesOf(const ChannelRecordFiles& struChannel)
     return nSources;
 }
 
-/// Whether both sets hold records of the same search, of one channel, second key, range, value and record source, and
-/// at least one of them partly failed. Their latest ends cannot show such a repeat: that of a partly failed set is the
-/// end of its range. A set of another source is another search, whose records are kept beside it.
+/// Whether both sets hold records of the same search, of one channel, range and record source, and at least one of
+/// them partly failed. Their latest ends cannot show such a repeat: that of a partly failed set is the end of its
+/// range. A set of another source is another search, whose records are kept beside it.
 bool IsPartialRepeat(const ChannelRecordFiles& struCached, const ChannelRecordFiles& struNew)
 {
-    return struCached.strChannelId == struNew.strChannelId && struCached.strSecondKey == struNew.strSecondKey &&
-           HaveSameRange(struCached, struNew) && struCached.nQueryValue == struNew.nQueryValue &&
+    return struCached.strChannelId == struNew.strChannelId && HaveSameRange(struCached, struNew) &&
            !struCached.vecVeskRecFiles.empty() && !struNew.vecVeskRecFiles.empty() &&
            (struCached.iResult != ResultCode::Ok || struNew.iResult != ResultCode::Ok) &&
            SourcesOf(struCached) == SourcesOf(struNew);
