@@ -1,8 +1,16 @@
 # Shared by the scripts in this folder, which source it. They then run from the project's root.
 set -euo pipefail
+
+# -h or --help as the first argument prints the script's own usage: the comment at its top.
+if [[ ${1:-} == -h || ${1:-} == --help ]]; then
+    sed -n '2,/^[^#]/{/^#/s/^# \{0,1\}//p}' "$0"
+    exit 0
+fi
+
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-demo_packages=(g++ cmake ninja-build libboost-dev libboost-filesystem-dev libboost-thread-dev
+# make is for the host that the README builds, which CMake gives its default generator.
+demo_packages=(g++ cmake ninja-build make libboost-dev libboost-filesystem-dev libboost-thread-dev
     nlohmann-json3-dev libstb-dev)
 build_packages=("${demo_packages[@]}" libgtest-dev libgmock-dev)
 
@@ -27,9 +35,11 @@ need() {
         as_root=(sudo)
     fi
     echo "Installing ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq &&
-        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -qq -y --no-install-recommends "${missing[@]}" >/dev/null ||
+    # apt's own lines show the download's progress. Without apt-utils debconf warns on every install that it
+    # configures later, which changes nothing here.
+    "${as_root[@]}" apt-get update &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive DEBCONF_NOWARNINGS=yes \
+            apt-get install -y --no-install-recommends "${missing[@]}" ||
         fail "could not install: ${missing[*]}"
 }
 

@@ -55,7 +55,8 @@ public:
     /// Posts a query of the channel's rights (`ChannelRights`) and the start of what was set last. After 0, the outcome
     /// follows as `StartedByTime`, `StartedByFile` or `StartedLocalFile`; it is -1 when a stop came first.
     /// Gives -1, and no outcome follows, when no file has the play time and stream type, the record source cannot be
-    /// played, or a channel is to be played without a group manager. Does not stop what is playing.
+    /// played, or a channel is to be played without a group manager. Does not stop what is playing, which goes on as
+    /// before when the platform refuses the start.
     virtual int32_t StartPlayback() = 0;
     /// The same, and from now on this object decodes in mode 0 whatever the host's settings say.
     virtual int32_t StartPlaybackEx() = 0;

@@ -52,6 +52,21 @@ TEST_F(RecordingTest, FirstFoldersAreMadeBehindADoubledRoot)
     EXPECT_THAT(folder.Files(), ElementsAre("a/clip.rec"));
 }
 
+TEST_F(RecordingTest, WalkGoesOnPastAShareNameThatCannotBeMade)
+{
+    const std::string strPath = folder.Path("clip.rec");
+    const std::string strFolder = strPath.substr(0, strPath.rfind('/'));
+    if (strPath.front() != '/' || std::count(strFolder.begin(), strFolder.end(), '/') != 2)
+    {
+        GTEST_SKIP() << "the folder is not where a doubled root has its share";
+    }
+    // A link to nothing can be neither examined nor made.
+    std::filesystem::remove(std::filesystem::u8path(strFolder));
+    std::filesystem::create_directory_symlink(std::filesystem::u8path(strFolder + "-missing"),
+                                              std::filesystem::u8path(strFolder));
+    EXPECT_TRUE(CPlayback::MakeDirectories(("/" + strPath).c_str()));
+}
+
 TEST_F(RecordingTest, FoldersBelowAShareThatCannotBeExaminedAreMade)
 {
     std::string strPath = folder.Path("a/b/clip.rec");

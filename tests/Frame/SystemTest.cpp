@@ -19,6 +19,13 @@ constexpr char ForeignName[] = "Tür 门 🎥";
 
 constexpr bool Windows = std::is_same_v<boost::filesystem::path::value_type, wchar_t>;
 
+/// Current folders of a process on drive C: that has been on drive D: too.
+boost::filesystem::path::string_type CurrentFolderForTest(const boost::filesystem::path::string_type& strDrive)
+{
+    const bool bDriveD = !strDrive.empty() && (strDrive[0] == 'D' || strDrive[0] == 'd');
+    return NativePath(bDriveD ? "D:\\d" : Windows ? "C:\\here" : "/here").native();
+}
+
 class SystemTest : public testing::Test
 {
 protected:
@@ -72,7 +79,7 @@ TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)
         {"a/b/", "a/b", true, true},
         {"/r/x", "\\r/./x", true, true},
         {"//s/share/x", "\\\\s\\share//x", true, true},
-        {"//s/share/x", "/s/share/x", false, false},
+        {"//s/share/x", "/s/share/x", true, false},
         {"/a", "a", false, false},
         {"a/b", "a/c", false, false},
         {"D:/Pics/A.jpg", "d:\\pics\\a.JPG", false, true},
@@ -88,12 +95,29 @@ TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)
         {"D:a/../../x", "D:../x", false, true},
         {"D:a/../../x", "../x", false, false},
         {"D:/a/../../x", "D:x", false, false},
+        {"pics/x.jpg", "/here/pics/x.jpg", true, true},
+        {"pics/x.jpg", "C:/HERE/pics/x.jpg", false, true},
+        {"//here/x.jpg", "/here/x.jpg", true, false},
+        {"///here/x.jpg", "/here/x.jpg", true, false},
+        {"../x", "/x", false, true},
+        {"/x", "C:/x", false, true},
+        {"D:x", "D:/d/x", false, true},
+        {"D:x", "C:x", false, false},
+        {"C:x", "x", false, true},
     };
     for (const auto& [szPath1, szPath2, bSameOnPosix, bSameOnWindows] : cases)
     {
-        EXPECT_EQ(PathKey(szPath1) == PathKey(szPath2), Windows ? bSameOnWindows : bSameOnPosix)
+        EXPECT_EQ(PathKey(szPath1, CurrentFolderForTest) == PathKey(szPath2, CurrentFolderForTest),
+                  Windows ? bSameOnWindows : bSameOnPosix)
             << szPath1 << " " << szPath2;
     }
+}
+
+TEST_F(SystemTest, PathKeyTakesARelativePathFromTheCurrentFolder)
+{
+    const std::string strHere = boost::locale::conv::utf_to_utf<char>(boost::filesystem::current_path().native());
+    EXPECT_EQ(PathKey("pics/x.jpg"), PathKey(strHere + "/pics/x.jpg"));
+    EXPECT_NE(PathKey("pics/x.jpg"), PathKey(strHere + "/x.jpg"));
 }
 
 TEST_F(SystemTest, LibraryLoadsFromAPathOutsideAscii)

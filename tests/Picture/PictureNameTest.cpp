@@ -4,6 +4,9 @@
 #include "Picture/Picture.h"
 #include "Picture/PictureName.h"
 
+#include <boost/filesystem/operations.hpp>
+#include <boost/locale/encoding_utf.hpp>
+
 #include <list>
 
 namespace Kelvane::Testing
@@ -119,7 +122,8 @@ TEST_F(PictureNameTest, FirstLimitCutsTheNameInUtf16Units)
         {251, Repeat("n", 20), Repeat("n", 20)},
         {200, Repeat("\u9580", 55), Repeat("\u9580", 55)},
         {200, Repeat("\u9580", 56), Repeat("\u9580", 50)},
-        {201, Repeat("\U0001F4F7", 30), Repeat("\U0001F4F7", 24)}, // The cut falls inside a surrogate pair.
+        {201, Repeat("\U0001F4F7", 30), Repeat("\U0001F4F7", 24)},   // The cut falls inside a surrogate pair.
+        {200, "ab\xE9Z" + Repeat("n", 55), "abZ" + Repeat("n", 47)}, // An invalid sequence loses only itself.
     };
     for (const auto& test : cases)
     {
@@ -144,6 +148,15 @@ TEST_F(PictureNameTest, NumberingPassesFilesAndQueuedPicturesWithoutEnd)
     EXPECT_EQ(next(), folder.Path("\u9580(1).jpg"));
 }
 
+TEST_F(PictureNameTest, AFolderNamedFromTheCurrentOneAndInFullIsClaimedOnce)
+{
+    const std::string strHere = boost::locale::conv::utf_to_utf<char>(boost::filesystem::current_path().native());
+    const std::string strFolder = "missing-picture-folder/";
+    EXPECT_EQ(ResolveDuplicateFileName(strFolder, "x", ".jpg", Lasting()), strFolder + "x.jpg");
+    EXPECT_EQ(ResolveDuplicateFileName(strHere + "/" + strFolder, "x", ".jpg", Lasting()),
+              strHere + "/" + strFolder + "x(1).jpg");
+}
+
 TEST_F(PictureNameTest, SecondLimitMeasuresTheNameThatWasTaken)
 {
     const auto next = [&] { return ResolveDuplicateFileName(Folder(244), "0123456789", ".jpg", Lasting()); };
@@ -165,7 +178,6 @@ TEST_F(PictureNameTest, ThirdLimitCutsTheStemAndResolvesItsClash)
     EXPECT_TRUE(Logged(LogLevel::Info, "createTruncatedPath duplicate picture name", "createTruncatedPath"));
 
     // A name that is rebuilt loses what is not UTF-8, and its folder stays; a path that is kept whole keeps it all.
-    // An incomplete sequence may take the byte after it.
     const std::string strLead = "\xE9";
     const std::string strOdd = "\xFF";
     EXPECT_EQ(createTruncatedPath(strParent + strLead + "\\0123456789abcdef.j" + strOdd + "pg", 260, Lasting()),

@@ -276,6 +276,27 @@ TEST_F(ContinueTest, EndOfALocalFileEndsThePlaybackWhateverPlayedBeforeIt)
     EXPECT_EQ(PlayToEnd().size(), 3U) << "a stream by time that follows a local file";
 }
 
+TEST_F(ContinueTest, StartByTimeThatThePlatformRefusesLeavesTheLocalFilePlayingToItsEnd)
+{
+    const CTempFolder folder;
+    folder.Write("local");
+    for (const int64_t tPlayTime : {12, 30}) // In the first range, and in the last.
+    {
+        NewPlayback();
+        pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", folder.Path("local")});
+        pPlayback->StartPlayback();
+        Settle();
+        TakeEvents();
+        platform.FailNext("ZORVA_StartPlaybackByTimeEx", StandIn::PlatformError::NotFound);
+        Start(RecordSource::Center, tPlayTime);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, StandIn::PlatformError::NotFound))) << tPlayTime;
+
+        runtime.AdvanceClock(60000);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0))) << tPlayTime;
+        EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty()) << tPlayTime;
+    }
+}
+
 TEST_F(ContinueTest, EndOfAFilePlayedByFileEndsThePlaybackThoughByTimeIsSetNext)
 {
     PlaybackFileParam struFile;

@@ -213,6 +213,20 @@ TEST_F(StopTest, FailedStopOfTheLocalFileThatPlaysIsReportedWhateverIsSetNext)
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
 }
 
+TEST_F(StopTest, LocalStartThatThePlatformRefusesLeavesTheStreamToBeStoppedAndReported)
+{
+    Start(Kind::Mapped);
+    Settle();
+    platform.FailNext("ZORVA_StartPlaybackByLocalFileEx", StandIn::PlatformError::NotFound);
+    Start(Kind::Local);
+    Settle();
+    TakeEvents();
+    pPlayback->StopPlayback();
+    RunAll();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+    ExpectNothingOpen();
+}
+
 TEST_F(StopTest, StopOfBothKindsBeforeEitherReachedThePlatformOwesNothingToTheRunBefore)
 {
     for (const Kind enumBefore : {Kind::Mapped, Kind::Local})

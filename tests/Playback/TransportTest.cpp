@@ -228,6 +228,32 @@ TEST_F(TransportTest, BitRateIsSampledEverySecondWhileTheStreamRuns)
     EXPECT_EQ(rateAfter(9999), 2);
 }
 
+TEST_F(TransportTest, StopWhileTheNextStreamsStartWaitsForTheTimerLeavesNoSampling)
+{
+    StartStream();
+    SendMediaEvent(99);
+    RunAll();
+    pPlayback->StopPlayback();
+    StartStream();
+    SendMediaEvent(99); // Its start of the timer waits on the pool.
+
+    // A pause holds the timer while the pool comes to start it, and the playback stops meanwhile.
+    std::thread pool;
+    runtime.DuringNextTimerPause(
+        [&]
+        {
+            pool = std::thread([&] { host.Pool().RunOne(); });
+            std::this_thread::sleep_for(std::chrono::milliseconds(50)); // Widens the wait of the pool for the timer.
+            pPlayback->StopPlayback();
+        });
+    pPlayback->PausePlayback();
+    pool.join();
+    RunAll();
+    platform.ClearCalls();
+    runtime.AdvanceClock(3000);
+    EXPECT_EQ(platform.Calls("ZORVA_GetFrameDataLen").size(), 0U);
+}
+
 class ThreadedBitRateTest : public PlaybackTest
 {
 protected:

@@ -321,6 +321,23 @@ TEST_F(SearchTest, APartlyFailedAppendNeverDoublesRecords)
     }
 }
 
+TEST_F(SearchTest, APartlyFailedAppendFromAnotherSourceIsKeptBesideACompleteSet)
+{
+    Store(March1, March1 + 9);
+    for (int64_t n = 1; n <= 3; ++n)
+    {
+        Store(March1 + 10 * n, March1 + 10 * n + 5, RecordSource::Device);
+    }
+    Search(Query(March1, March1 + 5 * Day));
+    RecordQueryParam struParam = Query(March1, March1 + 5 * Day, RecordSource::Device);
+    struParam.bAppend = 1;
+    Script({0, 51});
+    EXPECT_EQ(Search(struParam).iResult, 51);
+    ASSERT_EQ(Result().vecAllRecordFiles.size(), 2U);
+    EXPECT_EQ(std::tuple(Result().vecAllRecordFiles[0].iResult, Result().vecAllRecordFiles[1].iResult, Files().size()),
+              std::tuple(0, 51, 4U));
+}
+
 TEST_F(SearchTest, NoFurtherChunkIsAskedForAfterANewerSearchOrADestroy)
 {
     const std::function<void()> interruptions[] = {[&] { pData->BatchStartRecordQuery({}); }, [&] { pData.reset(); }};

@@ -228,7 +228,9 @@ void RunThreads(KeyOrder enumPoolOrder)
 {
     const uint32_t iSeed = Setting("KELVANE_SEED", 1);
     const std::chrono::seconds length(Setting("KELVANE_SECONDS", 3));
-    const std::string strName = "the thread run with seed " + std::to_string(iSeed);
+    const char* szMode =
+        enumPoolOrder == KeyOrder::OneAtATime ? "one task of a key at a time" : "tasks of a key together";
+    const std::string strName = "the thread run with seed " + std::to_string(iSeed) + ", the pool running " + szMode;
     std::printf("%s\n", strName.c_str());
     std::fflush(stdout);
 

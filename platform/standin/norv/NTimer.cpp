@@ -88,6 +88,14 @@ int32_t NTimerMgr::StartTimer(uint32_t iTimerId, int32_t iIntervalMs)
 
 int32_t NTimerMgr::PauseTimer(uint32_t iTimerId)
 {
+    {
+        const std::lock_guard lock(m_pState->mutex);
+        if (m_pState->mapTimers.count(iTimerId) == 0)
+        {
+            return -1;
+        }
+    }
+    m_pState->runtime.OnTimerPause();
     const std::lock_guard lock(m_pState->mutex);
     const auto it = m_pState->mapTimers.find(iTimerId);
     if (it == m_pState->mapTimers.end())

@@ -119,6 +119,25 @@ void CRuntime::OnTimerCreate()
     }
 }
 
+void CRuntime::DuringNextTimerPause(std::function<void()> action)
+{
+    const std::lock_guard lock(m_mutex);
+    m_duringNextTimerPause = std::move(action);
+}
+
+void CRuntime::OnTimerPause()
+{
+    std::function<void()> action;
+    {
+        const std::lock_guard lock(m_mutex);
+        action = std::exchange(m_duringNextTimerPause, {});
+    }
+    if (action)
+    {
+        action();
+    }
+}
+
 std::vector<LogLine> CRuntime::Log() const
 {
     const std::lock_guard lock(m_mutex);

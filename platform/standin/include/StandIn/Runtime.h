@@ -79,6 +79,9 @@ public:
     void DuringNextTimerCreate(std::function<void()> action);
     /// What a timer manager calls as it creates a timer.
     void OnTimerCreate();
+    /// The same for the next pause of a timer that exists.
+    void DuringNextTimerPause(std::function<void()> action);
+    void OnTimerPause();
     /// The timers that were created and not yet destroyed.
     int32_t TimerCount() const { return m_iTimers; }
     void CountTimers(int32_t iChange) { m_iTimers += iChange; }
@@ -109,6 +112,7 @@ private:
     std::vector<QueueState> m_vecQueues;
     std::vector<LogLine> m_vecLog;
     std::function<void()> m_duringNextTimerCreate;
+    std::function<void()> m_duringNextTimerPause;
 };
 
 } // namespace StandIn

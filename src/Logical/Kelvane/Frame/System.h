@@ -34,15 +34,26 @@ std::string HeldPath(const std::string& strUtf8);
 /// `utf_to_utf<char>(path.native())`: on Windows `path.string()` goes through the local code page.
 boost::filesystem::path NativePath(const std::string& strUtf8);
 
-/// What the file system tells paths apart by: two spellings of one path give one key. Both separators, repeated
-/// ones and "." folders are alike, and on Windows the letter case and ".." folders too.
+/// The current folder that a relative path begins in, as the system spells it: the process's for an empty drive, and
+/// on Windows a drive's own for "D:". Empty when the system cannot tell.
+using CurrentFolderOf = boost::filesystem::path::string_type (*)(const boost::filesystem::path::string_type& strDrive);
+
+/// What the file system tells paths apart by: two spellings of one path give one key. A relative path is taken from
+/// the current folder at the time of the call. Both separators, repeated ones and "." folders are alike, and on
+/// Windows the letter case and ".." folders too.
 boost::filesystem::path::string_type PathKey(const std::string& strUtf8);
+/// The same with the current folders given.
+boost::filesystem::path::string_type PathKey(const std::string& strUtf8, CurrentFolderOf pfnCurrentFolder);
+
+/// The system's current folder. For `PathKey`.
+boost::filesystem::path::string_type CurrentFolder(const boost::filesystem::path::string_type& strDrive);
 
 /// Whether ".." is resolved by the text of the path, as Windows does, rather than through the folder that it names,
 /// which a link may have put elsewhere. For `PathKey`.
 bool ParentResolvesByText();
 
-/// Whether a path may begin with a drive, "D:", as on Windows. For `PathKey`.
+/// Whether a path may begin with a drive, "D:", and two separators begin a network share, as on Windows. Elsewhere
+/// any number of separators begin the root. For `PathKey`.
 bool PathsHaveDrives();
 
 /// Folds the letter case that the file system ignores, which only Windows does. For `PathKey`.

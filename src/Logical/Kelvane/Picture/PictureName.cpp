@@ -29,15 +29,22 @@ constexpr int32_t ShortenedPath = 254;
 /// How far below its maximum the third limit cuts.
 constexpr int32_t SpareLength = 7;
 
+/// The text in UTF-16. An invalid sequence loses only its own bytes: the converter alone would also drop the byte
+/// after an incomplete one.
+std::u16string Utf16Of(const std::string& strText)
+{
+    return utf_to_utf<char16_t>(ValidUtf8(strText));
+}
+
 int32_t LengthOf(const std::string& strText)
 {
-    return static_cast<int32_t>(utf_to_utf<char16_t>(strText).size());
+    return static_cast<int32_t>(Utf16Of(strText).size());
 }
 
 /// The name without its last `iCut` units; the whole name when there is nothing to cut or it has fewer.
 std::string CutEnd(const std::string& strName, int32_t iCut)
 {
-    std::u16string strWide = utf_to_utf<char16_t>(strName);
+    std::u16string strWide = Utf16Of(strName);
     if (iCut < 1 || static_cast<size_t>(iCut) > strWide.size())
     {
         return strName;

@@ -284,7 +284,8 @@ private:
 
     // PlaybackStart.cpp
     int32_t Start(const LogSite& struCaller);
-    /// Gives the result of `start`, or `Refused` when a stop came before it or undoes it.
+    /// Gives the result of `start`, or `Refused` when a stop came before it or undoes it. `start` gives the platform's
+    /// answer: when that refuses, what plays stays as it was.
     int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, const std::function<int32_t()>& start);
     void CountPendingStarts(int32_t iChange);
     PlaybackCallbacks MakeCallbacks() const;

@@ -9,6 +9,8 @@
 #include <ZORVA/Access.h>
 
 #include <iterator>
+#include <optional>
+#include <utility>
 
 namespace Kelvane
 {
@@ -83,18 +85,36 @@ RunId CPlayback::JoinRun(bool StreamKinds::*pKind)
 
 int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, const std::function<int32_t()>& start)
 {
+    std::optional<PlaybackSource> enumLastBefore;
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
         if (IsStopped(nRun))
         {
             return ResultCode::Refused;
         }
-        m_struStartedKinds.enumLastToPlatform = enumSource;
+        enumLastBefore = std::exchange(m_struStartedKinds.enumLastToPlatform, enumSource);
     }
-    m_nStreamRun = nRun;
-    m_enumStreamSource = enumSource;
-    m_bRenderOver = false;
+    const RunId nStreamRunBefore = m_nStreamRun.exchange(nRun);
+    const PlaybackSource enumStreamSourceBefore = m_enumStreamSource.exchange(enumSource);
+    const bool bRenderOverBefore = m_bRenderOver.exchange(false);
     const int32_t iResult = start();
+    if (iResult != ZORVA_OK)
+    {
+        // The platform plays on what it played before, so that is still the stream that plays.
+        {
+            const norv::NMutexGuard lock(m_mutexRecordList);
+            if (!IsStopped(nRun))
+            {
+                m_struStartedKinds.enumLastToPlatform = enumLastBefore;
+            }
+        }
+        m_nStreamRun = nStreamRunBefore;
+        m_enumStreamSource = enumStreamSourceBefore;
+        if (bRenderOverBefore)
+        {
+            m_bRenderOver = true;
+        }
+    }
     return iResult == ZORVA_OK && IsStopped(nRun) ? ResultCode::Refused : iResult;
 }
 

@@ -120,11 +120,12 @@ int32_t CPlayback::AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const P
 void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const PlaybackStartPlaybackByFileReq& struReq,
                                                              const Dorvik::Device_Info& struDevice)
 {
+    bool bHasKey = true;
     const auto start = [&]
     {
         auto struRecord = MakeStartRecord<PlaybackByFileStartRecord>();
         DescribeStream(struReq, struDevice, struRecord);
-        const bool bHasKey = IsSecurityKeyAvailable(KELVANE_HERE, m_iSdkHandle, struReq.strSecurityKeyId);
+        bHasKey = IsSecurityKeyAvailable(KELVANE_HERE, m_iSdkHandle, struReq.strSecurityKeyId);
         ApplyStreamTimeout(KELVANE_HERE, struReq.iRecordSource, struDevice, struRecord.iStreamTimeout);
 
         const int32_t iResult =
@@ -134,10 +135,12 @@ void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const P
         {
             ApplyDecodeSettings(struRecord.iDecodeMode);
         }
-        return bHasKey ? iResult : ResultCode::NoSecurityKey;
+        return iResult;
     };
+    // Without its key a file starts all the same, and the host is told.
+    const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::ByFile, start);
     Param struParam =
-        MakeParamWithExtraInfo(StartUnlessStopped(nRun, PlaybackSource::ByFile, start), PlaybackEvent::StartedByFile);
+        MakeParamWithExtraInfo(bHasKey ? iResult : ResultCode::NoSecurityKey, PlaybackEvent::StartedByFile);
     struParam.strChannelId = struReq.strChannelId;
     CountPendingStarts(-1);
     AddToMessageLoopForUI(std::move(struParam));

@@ -6,6 +6,7 @@
 #include <boost/smart_ptr/make_shared_object.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 namespace Kelvane
@@ -18,13 +19,26 @@ bool HaveSameRange(const ChannelRecordFiles& struLeft, const ChannelRecordFiles&
     return struLeft.tBeginTime == struRight.tBeginTime && struLeft.tEndTime == struRight.tEndTime;
 }
 
-/// Whether both sets hold records of one channel and range, and at least one of them partly failed. Their latest ends
-/// cannot show such a repeat: that of a partly failed set is the end of its range.
+/// The record sources that answered for a set, one bit each.
+uint32_t SourcesOf(const ChannelRecordFiles& struChannel)
+{
+    uint32_t nSources = 0;
+    for (const RecordFileInfo& struFile : struChannel.vecVeskRecFiles)
+    {
+        nSources |= struFile.iRecordSource >= 0 && struFile.iRecordSource < 32 ? 1U << struFile.iRecordSource : 0U;
+    }
+    return nSources;
+}
+
+/// Whether both sets hold records of the same search, of one channel, range and record source, and at least one of
+/// them partly failed. Their latest ends cannot show such a repeat: that of a partly failed set is the end of its
+/// range. A set of another source is another search, whose records are kept beside it.
 bool IsPartialRepeat(const ChannelRecordFiles& struCached, const ChannelRecordFiles& struNew)
 {
     return struCached.strChannelId == struNew.strChannelId && HaveSameRange(struCached, struNew) &&
            !struCached.vecVeskRecFiles.empty() && !struNew.vecVeskRecFiles.empty() &&
-           (struCached.iResult != ResultCode::Ok || struNew.iResult != ResultCode::Ok);
+           (struCached.iResult != ResultCode::Ok || struNew.iResult != ResultCode::Ok) &&
+           SourcesOf(struCached) == SourcesOf(struNew);
 }
 
 } // namespace
