@@ -225,8 +225,8 @@ public:
     virtual VideoIvseState GetVideoIvseState() = 0;
     virtual void SetVideoIvseState(VideoIvseState struState) = 0;
 
-    /// Arms or disarms one `OnceNotify` event, which comes with the platform's next push of its kind, not at once: a
-    /// host that waits for it after arming waits until then. A stop disarms it. Gives true.
+    /// Arms or disarms one `OnceNotify` event, which comes with the platform's next state push 110 for this playback,
+    /// not at once: a host that waits for it after arming waits until then. A stop disarms it. Gives true.
     virtual bool OnceNotifyEnable(bool bEnable) = 0;
     /// Have the platform write a frame that the caller holds to a picture file. False for a null path.
     virtual bool ConvertToBmpFile(uint64_t nFrame, uint32_t iValue1, uint32_t iValue2, uint32_t iValue3,
@@ -236,7 +236,9 @@ public:
     /// 1 while a local recording runs. A stop of the stream (`StopPlayback`, or the stream going offline, which stops
     /// it on the pool) also ends the recording, and `RecordStarted` and `RecordStopped` name no recording: a
     /// `RecordStopped` of that stop can come after the `RecordStarted` of a recording that the host began meanwhile.
-    /// Trust this answer then: a stop clears it only for the recording that was running when the stop began.
+    /// A stop clears this answer only for the recording that was running when the stop began. A recording that the
+    /// host stops and begins again while such a stop runs may be ended by the platform all the same, and this still
+    /// gives 1 for it.
     virtual uint8_t IsRecording() = 0;
     /// Records the stream into a local file, and gives true when the platform began. An empty path gives false at once,
     /// and no event follows. Otherwise the path's folders are made first, as far as they can be; one that cannot be

@@ -299,18 +299,31 @@ TEST_F(ContinueTest, StartByTimeThatThePlatformRefusesLeavesTheLocalFilePlayingT
 
 TEST_F(ContinueTest, EndOfAFilePlayedByFileEndsThePlaybackThoughByTimeIsSetNext)
 {
-    PlaybackFileParam struFile;
-    struFile.iRecordSource = RecordSource::Center;
-    struFile.tEndTime = 30;
-    Start(RecordSource::Center, 12);
-    pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
-    pPlayback->StartPlayback();
-    Settle();
+    PlaybackFileParam struCenterFile;
+    struCenterFile.iRecordSource = RecordSource::Center;
+    struCenterFile.tEndTime = 30;
+    // A cloud file whose key is not to be had plays all the same.
+    PlaybackFileParam struCloudFile = struCenterFile;
+    struCloudFile.iRecordSource = RecordSource::Cloud;
+    struCloudFile.tPlayTime = 1;
+    struCloudFile.strSecurityKeyId = "k7";
+    for (const PlaybackFileParam& struFile : {struCenterFile, struCloudFile})
+    {
+        NewPlayback();
+        Start(RecordSource::Center, 12);
+        if (!struFile.strSecurityKeyId.empty())
+        {
+            platform.FailNext("ZORVA_GetSecurityKey", StandIn::PlatformError::NotFound);
+        }
+        pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+        pPlayback->StartPlayback();
+        Settle();
 
-    SetByTime(struRequest, struSet);
-    runtime.AdvanceClock(60000);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0)));
-    EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty());
+        SetByTime(struRequest, struSet);
+        runtime.AdvanceClock(60000);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0))) << struFile.iRecordSource;
+        EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty()) << struFile.iRecordSource;
+    }
 }
 
 } // namespace

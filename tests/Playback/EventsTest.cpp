@@ -56,6 +56,19 @@ TEST_F(EventsTest, OfflineStopsThePlaybackByEitherWay)
     EXPECT_FALSE(streams.IsOpen(iSession));
 }
 
+TEST_F(EventsTest, LateOfflineOfAStoppedStreamEndsNoRunWhoseStartThePlatformRefused)
+{
+    const PlaybackCallbacks c = Callbacks();
+    pPlayback->StopPlayback();
+    Settle();
+    platform.FailNext("ZORVA_StartPlaybackByTimeEx", StandIn::PlatformError::NotFound);
+    pPlayback->StartPlayback();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, StandIn::PlatformError::NotFound)));
+
+    c.pfnMediaEvent(100, 0, iSession, c.pMediaEventUser);
+    EXPECT_THAT(TakeEvents(), IsEmpty());
+}
+
 TEST_F(EventsTest, FrameInfoStateAndRawDataArePassedOnUntilTheDestroy)
 {
     const PlaybackCallbacks c = Callbacks();
