@@ -13,6 +13,8 @@
 ///
 /// A host with windows acts in `Notify`, which runs on its user-interface loop. This one tells its story in order on
 /// the main thread, so `Notify` only files each notification for `Await`. Never wait like that on the loop itself.
+/// The main thread makes every call and the destroy, one after the other, so no call begins during or after the
+/// destroy: that order is what a host must keep when several of its threads use one object.
 template <class TInterface, class TObserver>
 class CFeature final : public TObserver
 {

@@ -61,7 +61,8 @@ protected:
 ///
 /// A start gives the download's sequence, which is above 0; `NoDownload` when nothing was started; or
 /// `ResultCode::Refused` for a null argument. It keeps none of its pointers. Notifications with that sequence follow
-/// as the platform reports. Destroying the manager stops the downloads that still run.
+/// as the platform reports. Destroying the manager stops the downloads that still run, also that of a start which has
+/// not returned yet on another thread: that start then gives `NoDownload`.
 class IDownloadManager
 {
 public:

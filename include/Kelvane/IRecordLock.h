@@ -137,8 +137,8 @@ protected:
     ~IRecordLockObserver() = default;
 };
 
-/// Locks, unlocks and finds locks. Any thread may call it. Locking and querying need the host's user manager and
-/// group manager.
+/// Locks, unlocks and finds locks. Any thread may call it, but no call may begin while or after it is destroyed; one
+/// that is running then ends safely. Locking and querying need the host's user manager and group manager.
 ///
 /// The cache holds the answers to queries, and follows the platform's pushes about the channels and locks that are in
 /// it. A lock that spans several pages is on each, and a push about it is notified once. The results of the object's

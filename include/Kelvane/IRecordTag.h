@@ -106,7 +106,8 @@ protected:
     ~IRecordTagObserver() = default;
 };
 
-/// Saves, deletes and finds tags. Any thread may call it. Saving and searching need the host's group manager.
+/// Saves, deletes and finds tags. Any thread may call it, but no call may begin while or after it is destroyed; one
+/// that is running then ends safely. Saving and searching need the host's group manager.
 ///
 /// The cache holds the answers to the latest search. Its groups follow the object's own changes and the platform's
 /// pushes, each before it is notified.

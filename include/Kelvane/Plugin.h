@@ -13,10 +13,15 @@
 //   the start of a playback return at once: their platform work runs on the host's platform-call pool, and its outcome
 //   comes later as a notification. Downloads and most controls of a playback call the platform on the caller's thread.
 //   No operation throws, except when memory runs out.
+//   A feature object may be destroyed while one of its calls is still running on another thread: the call ends
+//   safely, and what it would still begin is not begun or is stopped again (a download start then gives NoDownload).
+//   What stays the host's duty is the order of the two: a destroy must not run at the same time as a call of that
+//   object that the host begins on another thread during or after it.
 //
 // Notifications
 //   Observers are called on the host's user-interface loop, the newest first. From inside Notify an observer may
-//   call the object and may destroy it, but must not register or unregister observers of that same object.
+//   call the object and may destroy it, even while the call that led to the notification has not yet returned on
+//   another thread, but must not register or unregister observers of that same object.
 //   Once a destroy has returned, no observer of that object is called again; a destroy on another thread waits for
 //   a Notify that is running.
 //

@@ -3,8 +3,11 @@
 #include "Download/DownloadTest.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
+#include <future>
 #include <sstream>
+#include <thread>
 
 namespace Kelvane::Testing
 {
@@ -15,6 +18,7 @@ using testing::Each;
 using testing::Key;
 
 constexpr char GetInfo[] = "ZORVA_GetDownloadRecordInfo";
+constexpr char StopCall[] = "ZORVA_StopDownloadRecord";
 constexpr int64_t StepsForAnyDownload = 50;
 
 std::string Range(const std::string& strName, int64_t tBegin, int64_t tEnd)
@@ -215,6 +219,86 @@ TEST_F(DownloadRunTest, StopOfAnEndedDownloadSparesTheOneBeingStartedThatGetsIts
     EXPECT_FALSE(pDownloads->IsDownloading());
 }
 
+TEST_F(DownloadRunTest, StopOfAnEndedDownloadSparesTheOneThatIsFiledUnderItsNumberWhileThePlatformStops)
+{
+    const int32_t iEnded = StartTime(3);
+    pDownloads->StopDownload(iEnded);
+    platform.Service<StandIn::CDownloads>().SetNextSequence(iEnded);
+    platform.OnNextCall(StopCall,
+                        [&](const CCall&, const auto& proceed)
+                        {
+                            const int32_t iResult = proceed();
+                            EXPECT_EQ(StartTime(3), iEnded);
+                            return iResult;
+                        });
+    EXPECT_EQ(pDownloads->StopDownload(iEnded), StandIn::PlatformError::NotFound);
+
+    EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iEnded)));
+    RunSteps(StepsForAnyDownload);
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+}
+
+TEST_F(DownloadRunTest, StopOfAnEndedDownloadSparesTheOneBeingStartedWhoseReportComesWhileThePlatformStops)
+{
+    const int32_t iEnded = StartTime(3);
+    pDownloads->StopDownload(iEnded);
+    platform.Service<StandIn::CDownloads>().SetNextSequence(iEnded);
+    std::promise<void> platformStopped;
+    std::promise<void> reportHeard;
+    platform.OnNextCall(StopCall,
+                        [&, heard = reportHeard.get_future().share()](const CCall&, const auto& proceed)
+                        {
+                            const int32_t iResult = proceed();
+                            platformStopped.set_value();
+                            heard.wait();
+                            return iResult;
+                        });
+    std::thread staleStop([&] { pDownloads->StopDownload(iEnded); });
+    platformStopped.get_future().wait();
+    BeforeStartReturns(
+        [&](int32_t)
+        {
+            RunSteps(1);
+            reportHeard.set_value();
+            staleStop.join();
+        });
+    EXPECT_EQ(StartTime(3), iEnded);
+
+    EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iEnded)));
+    RunSteps(StepsForAnyDownload);
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+}
+
+TEST_F(DownloadRunTest, StopThatTheFirstReportCausesReachesTheStartStillUnderWay)
+{
+    recorder.onNotify = [&](const Param& struParam) { pDownloads->StopDownload(struParam.iSequence); };
+    BeforeStartReturns(
+        [&](int32_t)
+        {
+            // The observer runs as soon as the report is posted, before the callback goes on.
+            host.AfterNextLoopPost([&] { host.Loop().RunUntilIdle(); });
+            RunSteps(1);
+        });
+    EXPECT_GT(StartTime(3), 0);
+    EXPECT_THAT(recorder.All(), testing::SizeIs(1));
+    EXPECT_FALSE(pDownloads->IsDownloading());
+}
+
+TEST_F(DownloadRunTest, LateReportsOfAStoppedDownloadLeaveTheOneThatGetsItsNumberAlone)
+{
+    const int32_t iStopped = StartTime(3);
+    const DownloadStartHead struStopped = SentByFile().struHead;
+    pDownloads->StopDownload(iStopped);
+    platform.Service<StandIn::CDownloads>().SetNextSequence(iStopped);
+    EXPECT_EQ(StartTime(3), iStopped);
+
+    EXPECT_EQ(AskNextFile(struStopped, iStopped), "");
+    Report(struStopped, 128, iStopped, -1);
+    EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iStopped)));
+    RunSteps(StepsForAnyDownload);
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+}
+
 TEST_F(DownloadRunTest, EarlyRequestsForTheNextFileFindTheirOwnStart)
 {
     const int32_t iStopped = StartTime(3);
@@ -339,6 +423,25 @@ TEST_F(ThreadedDownloadTest, StartHoldsNoLockWhileThePlatformsThreadsRunDownload
     EXPECT_FALSE(pDownloads->IsDownloading());
     EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
     EXPECT_EQ(RangesIn("second"), AllThreeRanges);
+}
+
+TEST_F(ThreadedDownloadTest, ObserverMayDestroyTheManagerWhileTheStartThatToldItIsUnderWay)
+{
+    std::atomic<bool> bDestroyed{false};
+    recorder.onNotify = [&](const Param&)
+    {
+        if (pDownloads)
+        {
+            pDownloads.reset();
+            bDestroyed = true;
+        }
+    };
+    platform.DuringNext("ZORVA_SetDownloadMaxTaskNum",
+                        [&] { EXPECT_TRUE(runtime.RunUntil([&] { return bDestroyed.load(); })); });
+    EXPECT_EQ(StartTime(3), NoDownload);
+
+    EXPECT_EQ(platform.Service<StandIn::CDownloads>().OpenCount(), 0U);
+    EXPECT_THAT(recorder.All(), testing::SizeIs(1));
 }
 
 } // namespace

@@ -31,6 +31,8 @@ public:
     virtual int32_t GetObjectId() = 0;
     virtual bool RegisterObserver(IProbeObserver* pObserver) = 0;
     virtual bool UnRegisterObserver(IProbeObserver* pObserver) = 0;
+    /// Runs the action, then notifies and posts.
+    virtual void Call(const std::function<void()>& action) = 0;
 };
 
 class CProbe final : public CPostingObject<CProbe, IProbeObserver>
@@ -45,6 +47,12 @@ public:
     void Query(const Action& action) { PostToPool(&CProbe::Do, action); }
     void Change(const Action& action) { PostLastingToPool(&CProbe::Do, action); }
     void Drop() { m_taskQueue.Drop(); }
+    void Call(const Action& action)
+    {
+        action();
+        Send(m_iObjectHandle);
+        Query(action);
+    }
 
     using CPostingObject::UserPointer;
     using CPostingObject::WithLiveObject;
@@ -58,7 +66,8 @@ class CProbeDelegate final : public CFeatureDelegate<IProbe, CProbe>
 public:
     explicit CProbeDelegate(int32_t iObjectHandle) : CFeatureDelegate(iObjectHandle) {}
     ~CProbeDelegate() override { UnInit(); }
-    using CFeatureDelegate::m_pObject;
+    void Call(const std::function<void()>& action) override { m_pObject->Call(action); }
+    boost::shared_ptr<CProbe> Object() const { return m_pObject.operator->(); }
 };
 
 class FeatureObjectTest : public WorldTest
@@ -77,7 +86,7 @@ protected:
     CRecorder<IProbeObserver> recorder;
     std::vector<std::string> vecDone;
     std::unique_ptr<CProbeDelegate> pFacade = std::make_unique<CProbeDelegate>(1234);
-    CProbe& probe = *pFacade->m_pObject;
+    CProbe& probe = *pFacade->Object();
 };
 
 TEST_F(FeatureObjectTest, ObserversAreCalledOnTheLoopNewestFirstAndOnceEach)
@@ -113,7 +122,7 @@ TEST_F(FeatureObjectTest, NothingBeginsAfterDestroyThoughARunningTaskHoldsTheObj
     probe.Query(Note("query"));
     probe.Change(Note("change"));
     probe.Send(1);
-    const boost::weak_ptr<CProbe> pWeak = pFacade->m_pObject;
+    const boost::weak_ptr<CProbe> pWeak = pFacade->Object();
 
     host.Pool().RunOne();
     EXPECT_THAT(vecDone, IsEmpty());
@@ -132,10 +141,16 @@ TEST_F(FeatureObjectTest, ObserverMayDestroyTheObjectAndIsTheLastOneCalled)
     EXPECT_THAT(recorder.All(), IsEmpty());
 }
 
+TEST_F(FeatureObjectTest, CallOutlivesADestroyOnItsWayAndThenPostsNothing)
+{
+    pFacade->Call([&] { pFacade.reset(); });
+    EXPECT_EQ(host.Loop().Size() + host.Pool().Size(), 0U);
+}
+
 TEST_F(FeatureObjectTest, DropSparesLastingTasksLaterTasksAndOtherObjects)
 {
     CProbeDelegate other(4);
-    other.m_pObject->Query(Note("other"));
+    other.Object()->Query(Note("other"));
     probe.Query(Note("old query"));
     probe.Change(Note("change"));
     probe.Drop();
@@ -144,7 +159,7 @@ TEST_F(FeatureObjectTest, DropSparesLastingTasksLaterTasksAndOtherObjects)
     EXPECT_THAT(vecDone, ElementsAre("other", "change", "new query"));
 
     // With no lasting task waiting, the pool itself is asked to discard.
-    other.m_pObject->Query(Note("other"));
+    other.Object()->Query(Note("other"));
     probe.Query(Note("old query"));
     EXPECT_THAT(host.Pool().Keys(), ElementsAre("CProbe4", "CProbe1234"));
     probe.Drop();
@@ -154,7 +169,7 @@ TEST_F(FeatureObjectTest, DropSparesLastingTasksLaterTasksAndOtherObjects)
 TEST_F(FeatureObjectTest, CallbackHoldsItsObjectAndALateOneFindsNothing)
 {
     void* pUser = probe.UserPointer();
-    const boost::weak_ptr<CProbe> pWeak = pFacade->m_pObject;
+    const boost::weak_ptr<CProbe> pWeak = pFacade->Object();
     CProbe::WithLiveObject(pUser,
                            [&](CProbe& found)
                            {
@@ -167,7 +182,7 @@ TEST_F(FeatureObjectTest, CallbackHoldsItsObjectAndALateOneFindsNothing)
 
     const CProbeDelegate successor(1234);
     CProbe::WithLiveObject(pUser, [](CProbe&) { ADD_FAILURE(); });
-    CProbe::WithLiveObject(successor.m_pObject.get(), [](CProbe&) { ADD_FAILURE(); });
+    CProbe::WithLiveObject(successor.Object().get(), [](CProbe&) { ADD_FAILURE(); });
     CProbe::WithLiveObject(nullptr, [](CProbe&) { ADD_FAILURE(); });
 }
 

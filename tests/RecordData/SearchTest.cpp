@@ -4,6 +4,7 @@
 #include "Support/Racing.h"
 #include "Support/Slots.h"
 
+#include <atomic>
 #include <cstring>
 #include <limits>
 
@@ -433,6 +434,29 @@ TEST_F(ThreadedSearchTest, OnlyTheLastOfManySearchesIsFiledWhileOthersRead)
     const Param last = Told().back();
     EXPECT_EQ(std::tie(last.iKind, last.iSequence), std::tuple(2, iLast));
     EXPECT_EQ(Files().size(), 6U);
+}
+
+TEST_F(ThreadedSearchTest, ObserverMayDestroyTheObjectWhileTheSearchThatToldItGoesOverItsChannels)
+{
+    RecordQueryChannelsParam struParam{{ChannelId, OtherChannelId}, 3, 0, 1, March1, March1 + Day};
+    std::atomic<bool> bDestroyed{false};
+    recorder.onNotify = [&](const Param&)
+    {
+        if (!bDestroyed.exchange(true))
+        {
+            pData.reset();
+        }
+    };
+    // The search goes on with its channels only once its first answer has been heard, and its task has returned.
+    host.AfterNextPoolPost(
+        [&]
+        {
+            EXPECT_TRUE(runtime.RunUntil([&] { return bDestroyed.load(); }));
+            RunAll();
+        });
+    pData->StartRecordQueryOfChannels(struParam);
+    RunAll();
+    EXPECT_EQ(recorder.All().size(), 1U);
 }
 
 } // namespace

@@ -414,5 +414,27 @@ TEST_F(ThreadedRecordTagTest, OfSearchesAtOnceTheNewestFinishesAndEverySaveIsAns
     EXPECT_THAT(CachedIds(), SizeIs(2));
 }
 
+TEST_F(ThreadedRecordTagTest, ObserverMayDestroyTheObjectWhileTheSearchThatToldItGoesOverItsChannels)
+{
+    std::atomic<bool> bDestroyed{false};
+    recorder.onNotify = [&](const Param&)
+    {
+        if (!bDestroyed.exchange(true))
+        {
+            pTag.reset();
+        }
+    };
+    // The search goes on with its channels only once its first answer has been heard, and its task has returned.
+    host.AfterNextPoolPost(
+        [&]
+        {
+            EXPECT_TRUE(runtime.RunUntil([&] { return bDestroyed.load(); }));
+            RunAll();
+        });
+    Search();
+    RunAll();
+    EXPECT_EQ(recorder.All().size(), 1U);
+}
+
 } // namespace
 } // namespace Kelvane::Testing

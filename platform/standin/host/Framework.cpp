@@ -33,6 +33,10 @@ bool CHost::State::PostTask(Common::CTask* pTask)
 bool CHost::State::PostTask(const std::string& strKey, Common::CTask* pTask)
 {
     pool.Post(Adopt(pTask), strKey);
+    if (const auto action = afterNextPoolPost.With([](auto& next) { return std::exchange(next, {}); }))
+    {
+        action();
+    }
     return true;
 }
 

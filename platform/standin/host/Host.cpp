@@ -137,6 +137,11 @@ void CHost::AfterNextLoopPost(std::function<void()> action)
     m_pState->afterNextLoopPost.With([&](auto& next) { next = std::move(action); });
 }
 
+void CHost::AfterNextPoolPost(std::function<void()> action)
+{
+    m_pState->afterNextPoolPost.With([&](auto& next) { next = std::move(action); });
+}
+
 void CHost::SetCpuUseRate(int32_t iPercent)
 {
     m_pState->iCpuUseRate = iPercent;

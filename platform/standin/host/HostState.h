@@ -146,6 +146,7 @@ struct CHost::State final : Common::CBaseMessageLoop, Common::CCachedThreadPool,
     CGuarded<std::vector<VeskPluginAPI::IPluginAPI*>> vecPlugins;
     std::atomic<int32_t> iCpuUseRate{0};
     CGuarded<std::function<void()>> afterNextLoopPost;
+    CGuarded<std::function<void()>> afterNextPoolPost;
     CWorkQueue pool;
     CWorkQueue loop;
 };

@@ -50,6 +50,8 @@ public:
     /// Runs the action on the posting thread once the next task has been posted to the loop: the way to let the loop
     /// go first in a race with what the poster does next.
     void AfterNextLoopPost(std::function<void()> action);
+    /// The same for the next task that is posted to the pool.
+    void AfterNextPoolPost(std::function<void()> action);
 
     Dorvik::IGroupManager* GroupManager();
     Talmer::ILocalConfig* LocalConfig();

@@ -50,7 +50,13 @@ int32_t CDownloadManager::UnInit()
     {
         pConfig->RemoveObserver(this);
     }
-    for (const auto& [iSequence, struTask] : CopyTasks())
+    DownloadTaskMap mapKept;
+    {
+        const norv::NMutexGuard lock(m_mutexDownloadTask);
+        mapKept = m_table.Close();
+    }
+    // A start that is still under way stops its own download.
+    for (const auto& [iSequence, struTask] : mapKept)
     {
         StopDownload(iSequence);
     }
@@ -98,7 +104,10 @@ int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int
     struRecord.struHead.pUser = DownloadTicket{UserPointer(), iStart}.Pack();
     {
         const norv::NMutexGuard lock(m_mutexDownloadTask);
-        m_table.BeginStart(iStart, std::move(struDownload));
+        if (!m_table.BeginStart(iStart, std::move(struDownload)))
+        {
+            return NoDownload;
+        }
     }
 
     // The sequence alone tells whether the download runs.
@@ -106,8 +115,17 @@ int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int
     pfnStart(m_iSdkHandle, &struRecord, &iSequence);
     ZORVA_SetDownloadMaxTaskNum(m_iSdkHandle, m_iMaxDownloadTaskNum);
 
-    const norv::NMutexGuard lock(m_mutexDownloadTask);
-    m_table.EndStart(iStart, iSequence);
+    bool bFiled = true;
+    {
+        const norv::NMutexGuard lock(m_mutexDownloadTask);
+        bFiled = m_table.EndStart(iStart, iSequence);
+    }
+    if (!bFiled)
+    {
+        // The manager was torn down during the start, and UnInit could not know of this download.
+        ZORVA_StopDownloadRecord(m_iSdkHandle, iSequence);
+        return NoDownload;
+    }
     return iSequence;
 }
 
@@ -173,9 +191,15 @@ int32_t CDownloadManager::StartDownloadParamByFile(const std::string& strChannel
 
 int32_t CDownloadManager::StopDownload(int32_t iSequence)
 {
+    // Decided first: while the platform stops, the sequence may end and be given to a new download.
+    std::vector<uint32_t> vecReached;
+    {
+        const norv::NMutexGuard lock(m_mutexDownloadTask);
+        vecReached = m_table.Reach(iSequence);
+    }
     const int32_t iResult = ZORVA_StopDownloadRecord(m_iSdkHandle, iSequence);
     const norv::NMutexGuard lock(m_mutexDownloadTask);
-    m_table.Stop(iSequence);
+    m_table.Stop(iSequence, vecReached);
     return iResult;
 }
 

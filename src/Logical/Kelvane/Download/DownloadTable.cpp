@@ -23,23 +23,34 @@ std::optional<NextDownload> AdvanceIndex(const DownloadTask& struTask, const std
 
 } // namespace
 
-void CDownloadTable::BeginStart(uint32_t iStart, KeptDownload struDownload)
+bool CDownloadTable::BeginStart(uint32_t iStart, KeptDownload struDownload)
 {
+    if (m_bClosed)
+    {
+        return false;
+    }
     m_mapStarts[iStart].struDownload = std::move(struDownload);
+    return true;
 }
 
-void CDownloadTable::EndStart(uint32_t iStart, int32_t iSequence)
+bool CDownloadTable::EndStart(uint32_t iStart, int32_t iSequence)
 {
     Start struStart = std::move(m_mapStarts.extract(iStart).mapped());
     if (iSequence <= 0 || struStart.setEndedSequences.count(iSequence) != 0)
     {
-        return;
+        return true;
+    }
+    if (m_bClosed)
+    {
+        return false;
     }
     KeptDownload& struDownload = struStart.struDownload;
     struDownload.struTask.iSequence = iSequence;
+    m_mapTaskStarts[iSequence] = iStart;
     m_mapTaskRecordFiles[iSequence] = std::move(struDownload.vecRecordFiles);
     m_mapTaskFileIndex[iSequence] = struDownload.iFileIndex;
     m_mapDownloadTasks[iSequence] = std::move(struDownload.struTask);
+    return true;
 }
 
 void CDownloadTable::Heard(uint32_t iStart, int32_t iSequence)
@@ -57,38 +68,68 @@ std::optional<NextDownload> CDownloadTable::Advance(uint32_t iStart, int32_t iSe
         KeptDownload& struDownload = it->second.struDownload;
         return AdvanceIndex(struDownload.struTask, struDownload.vecRecordFiles, struDownload.iFileIndex);
     }
-    if (const auto it = m_mapDownloadTasks.find(iSequence); it != m_mapDownloadTasks.end())
+    if (IsKept(iStart, iSequence))
     {
-        return AdvanceIndex(it->second, m_mapTaskRecordFiles.at(iSequence), m_mapTaskFileIndex.at(iSequence));
+        return AdvanceIndex(m_mapDownloadTasks.at(iSequence), m_mapTaskRecordFiles.at(iSequence),
+                            m_mapTaskFileIndex.at(iSequence));
     }
     return std::nullopt;
 }
 
 void CDownloadTable::Finish(uint32_t iStart, int32_t iSequence)
 {
-    if (const auto it = m_mapStarts.find(iStart); it != m_mapStarts.end())
-    {
-        it->second.setEndedSequences.insert(iSequence);
-    }
-    Forget(iSequence);
+    Stop(iSequence, {iStart});
 }
 
-void CDownloadTable::Stop(int32_t iSequence)
+std::vector<uint32_t> CDownloadTable::Reach(int32_t iSequence) const
 {
+    std::vector<uint32_t> vecReached;
+    if (const auto it = m_mapTaskStarts.find(iSequence); it != m_mapTaskStarts.end())
+    {
+        vecReached.push_back(it->second);
+    }
     // An observer can learn a sequence from a notification while the start is still under way on another thread.
-    for (auto& [iStart, struStart] : m_mapStarts)
+    for (const auto& [iStart, struStart] : m_mapStarts)
     {
         if (struStart.setHeardSequences.count(iSequence) != 0)
         {
-            struStart.setEndedSequences.insert(iSequence);
+            vecReached.push_back(iStart);
         }
     }
-    Forget(iSequence);
+    return vecReached;
+}
+
+void CDownloadTable::Stop(int32_t iSequence, const std::vector<uint32_t>& vecReached)
+{
+    for (const uint32_t iStart : vecReached)
+    {
+        if (const auto it = m_mapStarts.find(iStart); it != m_mapStarts.end())
+        {
+            it->second.setEndedSequences.insert(iSequence);
+        }
+        else if (IsKept(iStart, iSequence))
+        {
+            Forget(iSequence);
+        }
+    }
+}
+
+DownloadTaskMap CDownloadTable::Close()
+{
+    m_bClosed = true;
+    return m_mapDownloadTasks;
+}
+
+bool CDownloadTable::IsKept(uint32_t iStart, int32_t iSequence) const
+{
+    const auto it = m_mapTaskStarts.find(iSequence);
+    return it != m_mapTaskStarts.end() && it->second == iStart;
 }
 
 void CDownloadTable::Forget(int32_t iSequence)
 {
     m_mapDownloadTasks.erase(iSequence);
+    m_mapTaskStarts.erase(iSequence);
     m_mapTaskRecordFiles.erase(iSequence);
     m_mapTaskFileIndex.erase(iSequence);
 }

@@ -29,23 +29,32 @@ struct NextDownload
 /// The downloads of one manager, which guards the table with its lock.
 ///
 /// A download is known by its sequence only once the platform's start call has returned, but the platform may finish
-/// it or ask for its next file before that. So it is entered ahead of the call, under the number of the start.
+/// it or ask for its next file before that. So it is entered ahead of the call, under the number of its start, and
+/// that number stays its own: a sequence that ends may be given to the next download.
 class CDownloadTable
 {
 public:
-    void BeginStart(uint32_t iStart, KeptDownload struDownload);
+    /// False once the table is closed: then nothing is entered.
+    bool BeginStart(uint32_t iStart, KeptDownload struDownload);
     /// Files the download under its sequence, in place of any other. Not when there is none, or it has already ended.
-    void EndStart(uint32_t iStart, int32_t iSequence);
+    /// False when it runs but the table has been closed since it began, so that the caller must stop it.
+    bool EndStart(uint32_t iStart, int32_t iSequence);
 
     /// Notes the sequence that the platform reports for a download, which an observer may then stop.
     void Heard(uint32_t iStart, int32_t iSequence);
     /// Moves a download on to its next file, if one follows.
     std::optional<NextDownload> Advance(uint32_t iStart, int32_t iSequence);
     void Finish(uint32_t iStart, int32_t iSequence);
-    /// Forgets the download. One that is being started only if its sequence has been heard: any other number is
-    /// another download's, which may have ended long ago.
-    void Stop(int32_t iSequence);
 
+    /// The starts of the downloads that a stop of the sequence reaches, as the stop begins: the download kept under it,
+    /// and those being started whose reports have given it. Any other number is another download's, which may have
+    /// ended long ago or may be about to begin.
+    std::vector<uint32_t> Reach(int32_t iSequence) const;
+    /// After the platform's stop: forgets those of the downloads that `Reach` gave which still have the sequence.
+    void Stop(int32_t iSequence, const std::vector<uint32_t>& vecReached);
+
+    /// For teardown: files nothing more, and gives what it keeps.
+    DownloadTaskMap Close();
     const DownloadTaskMap& Tasks() const { return m_mapDownloadTasks; }
 
 private:
@@ -56,12 +65,16 @@ private:
         std::set<int32_t> setEndedSequences; ///< Its own may turn out to be among them.
     };
 
+    /// Whether the download of that start is kept under the sequence.
+    bool IsKept(uint32_t iStart, int32_t iSequence) const;
     void Forget(int32_t iSequence);
 
+    bool m_bClosed = false;
     std::map<uint32_t, Start> m_mapStarts;
 
-    // These three always have the same keys.
+    // These four always have the same keys.
     DownloadTaskMap m_mapDownloadTasks;
+    std::map<int32_t, uint32_t> m_mapTaskStarts;
     std::map<int32_t, std::vector<RecordFileInfo>> m_mapTaskRecordFiles;
     std::map<int32_t, int32_t> m_mapTaskFileIndex;
 };

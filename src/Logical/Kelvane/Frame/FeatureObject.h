@@ -23,7 +23,8 @@ namespace Kelvane
 /// comes back to it later, namely notifications, pool tasks and platform callbacks.
 ///
 /// An object is live from its creation until its facade begins to tear it down. None of the three begins on an object
-/// that is not live, and each holds the object while it runs.
+/// that is not live, and each holds the object while it runs. So does a call of the facade, which may still be running
+/// when an observer destroys the object: what it posts after the teardown is not posted.
 template <class TObject, class TObserver>
 class CFeatureObject : public boost::enable_shared_from_this<TObject>, public Common::CObservable<TObserver>
 {
@@ -53,7 +54,10 @@ protected:
     /// Sends a notification to the observers, on the user-interface loop. Does not block, so any lock may be held.
     void AddToMessageLoopForUI(Param struParam)
     {
-        PostToMessageLoopForUI(BindTask(&CFeatureObject::MessageLoopCallbackForUI, std::move(struParam)));
+        if (IsLive())
+        {
+            PostToMessageLoopForUI(BindTask(&CFeatureObject::MessageLoopCallbackForUI, std::move(struParam)));
+        }
     }
 
     /// A task that calls a member with its own copies of the arguments, provided the object is still live by then.
@@ -121,14 +125,20 @@ protected:
     template <class TMember, class... TArgs>
     void PostToPool(TMember pMember, TArgs&&... args)
     {
-        m_taskQueue.Post(this->BindTask(pMember, std::forward<TArgs>(args)...));
+        if (this->IsLive())
+        {
+            m_taskQueue.Post(this->BindTask(pMember, std::forward<TArgs>(args)...));
+        }
     }
 
     /// The same for a change that the caller was promised: only teardown discards it.
     template <class TMember, class... TArgs>
     void PostLastingToPool(TMember pMember, TArgs&&... args)
     {
-        m_taskQueue.PostLasting(this->BindTask(pMember, std::forward<TArgs>(args)...));
+        if (this->IsLive())
+        {
+            m_taskQueue.PostLasting(this->BindTask(pMember, std::forward<TArgs>(args)...));
+        }
     }
 
     CTaskQueue m_taskQueue;

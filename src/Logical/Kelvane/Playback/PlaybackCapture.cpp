@@ -39,6 +39,11 @@ uint32_t CPlayback::BeginCapture(const PictureCaptureParam& struParam, int32_t i
                                  bool bContinuous)
 {
     const norv::NMutexGuard lock(m_mutexPicture);
+    // A call that was under way when the object was torn down: the worker has been released, and stays so.
+    if (!IsLive())
+    {
+        return InvalidCaptureSequence;
+    }
     if (!m_pPicture)
     {
         m_pPicture = new CPicture(m_iSdkHandle, SessionId(), m_pTimerMgr, this);
