@@ -93,6 +93,11 @@ uint32_t CRecordData::StartSearch(std::vector<RecordQueryRecordsReq> vecReqs, TP
 
     for (RecordQueryRecordsReq& struReq : vecReqs)
     {
+        // An observer may have destroyed the object on the first answer: the other channels are not asked for.
+        if (!IsLive())
+        {
+            break;
+        }
         struReq.iSequence = iSequence;
         AddRecordQueryRecordToMessageLoopForPlayBackRestSDK(struReq);
     }

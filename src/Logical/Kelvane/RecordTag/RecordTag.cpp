@@ -53,6 +53,11 @@ uint32_t CRecordTag::SearchRecordTags(const RecordTagQueryParam& struParam)
     TagQueryRecordTagsReq struReq = BeginSearch(struParam);
     for (const std::string& strChannelId : struParam.vecChannelIds)
     {
+        // An observer may have destroyed the object on the first answer: the other channels are not asked for.
+        if (!IsLive())
+        {
+            break;
+        }
         struReq.strChannelId = strChannelId;
         AddQueryRecordTagsToMessageLoopForPlayBackRestSDK(struReq);
     }
