@@ -108,15 +108,7 @@ void CRuntime::DuringNextTimerCreate(std::function<void()> action)
 
 void CRuntime::OnTimerCreate()
 {
-    std::function<void()> action;
-    {
-        const std::lock_guard lock(m_mutex);
-        action = std::exchange(m_duringNextTimerCreate, {});
-    }
-    if (action)
-    {
-        action();
-    }
+    RunOnce(m_duringNextTimerCreate);
 }
 
 void CRuntime::DuringNextTimerPause(std::function<void()> action)
@@ -127,10 +119,15 @@ void CRuntime::DuringNextTimerPause(std::function<void()> action)
 
 void CRuntime::OnTimerPause()
 {
+    RunOnce(m_duringNextTimerPause);
+}
+
+void CRuntime::RunOnce(std::function<void()>& slot)
+{
     std::function<void()> action;
     {
         const std::lock_guard lock(m_mutex);
-        action = std::exchange(m_duringNextTimerPause, {});
+        action = std::exchange(slot, {});
     }
     if (action)
     {

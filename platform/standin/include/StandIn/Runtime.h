@@ -97,6 +97,8 @@ private:
     std::vector<QueueState> Queues() const;
     /// Moves a stepped clock to the next delayed work, at most to the limit, and runs what is due then.
     void StepToward(int64_t nLimit);
+    /// Takes the action out of its slot, which m_mutex guards, and runs it outside the lock.
+    void RunOnce(std::function<void()>& slot);
 
     const Mode m_enumMode;
     const std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
