@@ -14,7 +14,8 @@
 //   comes later as a notification. Downloads and most controls of a playback call the platform on the caller's thread.
 //   No operation throws, except when memory runs out.
 //   A feature object may be destroyed while one of its calls is still running on another thread: the call ends
-//   safely, and what it would still begin is not begun or is stopped again (a download start then gives NoDownload).
+//   safely, and what it would still begin is not begun or is stopped again (a download start that stops its download
+//   so gives NoDownload; one by file that finds the managers gone is refused, as IDownloadManager.h says).
 //   What stays the host's duty is the order of the two: a destroy must not run at the same time as a call of that
 //   object that the host begins on another thread during or after it.
 //

@@ -31,7 +31,7 @@ public:
     virtual int32_t GetObjectId() = 0;
     virtual bool RegisterObserver(IProbeObserver* pObserver) = 0;
     virtual bool UnRegisterObserver(IProbeObserver* pObserver) = 0;
-    /// Runs the action, then notifies and posts.
+    /// Runs the action, then notifies and posts, both kinds of task.
     virtual void Call(const std::function<void()>& action) = 0;
 };
 
@@ -52,6 +52,7 @@ public:
         action();
         Send(m_iObjectHandle);
         Query(action);
+        Change(action);
     }
 
     using CPostingObject::UserPointer;

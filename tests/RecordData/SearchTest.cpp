@@ -457,6 +457,8 @@ TEST_F(ThreadedSearchTest, ObserverMayDestroyTheObjectWhileTheSearchThatToldItGo
     pData->StartRecordQueryOfChannels(struParam);
     RunAll();
     EXPECT_EQ(recorder.All().size(), 1U);
+    // The channels after the destroy are not asked for, so nothing misses the manager that UnInit forgot.
+    EXPECT_FALSE(LogContains("m_pGroupManager is NULL"));
 }
 
 } // namespace

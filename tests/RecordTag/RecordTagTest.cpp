@@ -434,6 +434,8 @@ TEST_F(ThreadedRecordTagTest, ObserverMayDestroyTheObjectWhileTheSearchThatToldI
     Search();
     RunAll();
     EXPECT_EQ(recorder.All().size(), 1U);
+    // The channels after the destroy are not asked for, so nothing misses the manager that UnInit forgot.
+    EXPECT_FALSE(LogContains("m_pGroupManager is NULL"));
 }
 
 } // namespace
