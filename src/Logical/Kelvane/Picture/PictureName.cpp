@@ -7,7 +7,6 @@
 #include <norv/NStr.h>
 #include <norv/NTime.h>
 
-#include <boost/format.hpp>
 #include <boost/locale/encoding_utf.hpp>
 
 #include <algorithm>
@@ -201,7 +200,7 @@ std::string createTruncatedPath(const std::string& strFullFilePath, int32_t iMax
                    strExtension.c_str());
 
     // Not through a fixed buffer: a path cut at its end would name a file in another folder.
-    std::string strModifyFilePath = (boost::format("%s/%s%s") % strParent % strStem % strExtension).str();
+    std::string strModifyFilePath = strParent + '/' + strStem + strExtension;
     if (!claim.Take(strModifyFilePath))
     {
         LOG_TRUNCATION(Info, "createTruncatedPath duplicate picture name");
