@@ -15,7 +15,8 @@ namespace Kelvane
 
 /// Plays one channel or one local file: say what to play, start, and listen for `PlaybackEvent`s.
 ///
-/// Call it from one host thread. Unless an operation says otherwise, it calls the platform on that thread; an int
+/// Call it from one host thread. An observer calls it from inside `Notify` only when that thread is the loop's, but
+/// may destroy it there in any case. Unless an operation says otherwise, it calls the platform on that thread; an int
 /// result is then the platform's, 0 for success, and a bool result says whether the platform succeeded. An operation
 /// that "posts" returns at once and does its work on the platform-call pool. Times are seconds on the timeline of the
 /// channel's device. Arguments are copied. Values that only the platform interprets are passed on unchanged.
@@ -61,7 +62,7 @@ public:
     /// The same, and from now on this object decodes in mode 0 whatever the host's settings say.
     virtual int32_t StartPlaybackEx() = 0;
     /// Ends the stream, starts that are still on their way, picture series and a local recording. Gives 0; `Stopped`
-    /// follows. The object can be started again at once.
+    /// follows, for each stop, also of a playback that is stopped already. The object can be started again at once.
     virtual int32_t StopPlayback() = 0;
     /// Posts a seek within the file or range being played, and sets the direction for moving on. Gives 0; no event
     /// follows. A backward seek of device records is dropped while a start has not been answered.

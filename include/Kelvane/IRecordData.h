@@ -20,7 +20,9 @@ namespace Kelvane
 /// leaves the old result readable until its first answer.
 ///
 /// A search by time, an alarm query or a month calendar discards all the object's work that has not begun, except
-/// deletions and intelligent searches. An answer that a newer request of its kind has overtaken is not reported.
+/// deletions and intelligent searches. An answer that a newer request of its kind has overtaken is not reported,
+/// unless it was already on its way to the loop when the newer request began: compare the request number that a
+/// notification carries with the one that the latest request gave.
 ///
 /// Arguments are copied, and outputs belong to the caller. A null pointer changes nothing and gives false or 0, unless
 /// the operation allows it. Where several records qualify, the first in the order of the result is taken.

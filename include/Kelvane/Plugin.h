@@ -9,28 +9,33 @@
 //   them first. The plugin needs no call of Init.
 //
 // Threads
-//   Call the export, the plugin object and the resource manager from one thread at a time. Searches, changes and
-//   the start of a playback return at once: their platform work runs on the host's platform-call pool, and its outcome
-//   comes later as a notification. Downloads and most controls of a playback call the platform on the caller's thread.
-//   No operation throws, except when memory runs out.
+//   Call the export, the plugin object and the resource manager from one thread at a time; a destroy from inside
+//   Notify is such a call too, so keep it apart from the creates and destroys of the host's other threads. Searches,
+//   changes and the start of a playback return at once: their platform work runs on the host's platform-call pool,
+//   and its outcome comes later as a notification. Downloads and most controls of a playback call the platform on the
+//   caller's thread. No operation throws, except when memory runs out.
 //   A feature object may be destroyed while one of its calls is still running on another thread: the call ends
 //   safely, and what it would still begin is not begun or is stopped again (a download start that stops its download
 //   so gives NoDownload; one by file that finds the managers gone is refused, as IDownloadManager.h says).
 //   What stays the host's duty is the order of the two: a destroy must not run at the same time as a call of that
-//   object that the host begins on another thread during or after it.
+//   object that the host begins on another thread during or after it. So a worker that makes two calls in a row, and
+//   an observer that destroys the object on the answer to the first, need a flag or a lock of the host's between
+//   them: the second call would begin after the destroy.
 //
 // Notifications
 //   Observers are called on the host's user-interface loop, the newest first. From inside Notify an observer may
 //   call the object and may destroy it, even while the call that led to the notification has not yet returned on
 //   another thread, but must not register or unregister observers of that same object.
 //   Once a destroy has returned, no observer of that object is called again; a destroy on another thread waits for
-//   a Notify that is running.
+//   a Notify that is running. An observer that destroys its object from inside Notify is still running when the
+//   destroy returns: free it only once that Notify has returned.
 //
 // Lifetime
-//   Destroy every feature object through the manager, then delete the plugin object. Work that was already running
-//   ends on its own: keep the lent managers alive and the library loaded until the pool and the loop hold no more of
-//   its tasks and the platform has stopped calling back. Let the pool run those tasks, do not discard them: a
-//   destroyed playback leaves the release of its stream there.
+//   Destroy every feature object through the manager and, once every call of them has returned, delete the plugin
+//   object. Work that was already running ends on its own: keep the lent managers alive and the library loaded until
+//   the pool and the loop hold no more of its tasks and the platform has stopped calling back, as it has once the
+//   host has shut the platform's library down. Let the pool run those tasks, do not discard them: a destroyed playback
+//   leaves the release of its stream there.
 //
 // Compatibility
 //   Hosts call operations by position and read records by field order, so neither ever changes. The interfaces pass

@@ -56,6 +56,10 @@ public:
 
     /// The library's own threads. Work of one key runs in order.
     CWorkQueue& Callbacks() { return m_callbacks; }
+    /// Sends the host a push, as a login-state message, on the caller's thread. Of its own accord the stand-in sends
+    /// only its services' pushes (a stream's `RenderOver`, changes of locks and tags). To send a playback one of
+    /// `Brennic::PlaybackPushType`, such as `OnceNotify`, give a `Brennic::PlaybackPush` whose `iMediaSessionId` is the
+    /// playback's object id.
     void Push(int32_t iType, const void* pPayload) const;
 
     /// The calls so far, in the order they began.

@@ -19,7 +19,8 @@ namespace StandIn
 enum class Mode
 {
     Stepped,  ///< No threads, and a clock that stands still: work runs when the caller runs it.
-    Threaded, ///< Real threads and the real clock.
+    Threaded, ///< Real threads and the real clock. The pool and the loop run on threads of their own, which a host does
+              ///< not pump: `RunUntilIdle` and `RunUntil` only wait for them.
 };
 
 enum class TimerFault
