@@ -439,21 +439,7 @@ TEST_F(ThreadedSearchTest, OnlyTheLastOfManySearchesIsFiledWhileOthersRead)
 TEST_F(ThreadedSearchTest, ObserverMayDestroyTheObjectWhileTheSearchThatToldItGoesOverItsChannels)
 {
     RecordQueryChannelsParam struParam{{ChannelId, OtherChannelId}, 3, 0, 1, March1, March1 + Day};
-    std::atomic<bool> bDestroyed{false};
-    recorder.onNotify = [&](const Param&)
-    {
-        if (!bDestroyed.exchange(true))
-        {
-            pData.reset();
-        }
-    };
-    // The search goes on with its channels only once its first answer has been heard, and its task has returned.
-    host.AfterNextPoolPost(
-        [&]
-        {
-            EXPECT_TRUE(runtime.RunUntil([&] { return bDestroyed.load(); }));
-            RunAll();
-        });
+    DestroyOnTheFirstAnswerDuringTheCall(pData, recorder);
     pData->StartRecordQueryOfChannels(struParam);
     RunAll();
     EXPECT_EQ(recorder.All().size(), 1U);

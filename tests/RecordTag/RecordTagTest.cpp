@@ -416,21 +416,7 @@ TEST_F(ThreadedRecordTagTest, OfSearchesAtOnceTheNewestFinishesAndEverySaveIsAns
 
 TEST_F(ThreadedRecordTagTest, ObserverMayDestroyTheObjectWhileTheSearchThatToldItGoesOverItsChannels)
 {
-    std::atomic<bool> bDestroyed{false};
-    recorder.onNotify = [&](const Param&)
-    {
-        if (!bDestroyed.exchange(true))
-        {
-            pTag.reset();
-        }
-    };
-    // The search goes on with its channels only once its first answer has been heard, and its task has returned.
-    host.AfterNextPoolPost(
-        [&]
-        {
-            EXPECT_TRUE(runtime.RunUntil([&] { return bDestroyed.load(); }));
-            RunAll();
-        });
+    DestroyOnTheFirstAnswerDuringTheCall(pTag, recorder);
     Search();
     RunAll();
     EXPECT_EQ(recorder.All().size(), 1U);

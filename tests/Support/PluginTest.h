@@ -1,10 +1,12 @@
 #pragma once
 
+#include "Support/Recorder.h"
 #include "Support/WorldTest.h"
 
 #include <Kelvane/Plugin.h>
 #include <StandIn/PluginLibrary.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -41,6 +43,27 @@ protected:
     {
         return {(pManager->*pCreate)(static_cast<TParameters>(args)...),
                 [this, pDestroy](TInterface* pObject) { (pManager->*pDestroy)(pObject); }};
+    }
+
+    /// Has the observer destroy the object on its first notification while the call that led to it is still going:
+    /// the call's next post to the pool waits there until the destroy is done and all that was queued has run.
+    template <class TInterface, class TObserver>
+    void DestroyOnTheFirstAnswerDuringTheCall(Feature<TInterface>& pObject, CRecorder<TObserver>& recorder)
+    {
+        const auto pDestroyed = std::make_shared<std::atomic<bool>>(false);
+        recorder.onNotify = [&pObject, pDestroyed](const typename TObserver::Param&)
+        {
+            if (!pDestroyed->exchange(true))
+            {
+                pObject.reset();
+            }
+        };
+        host.AfterNextPoolPost(
+            [this, pDestroyed]
+            {
+                EXPECT_TRUE(runtime.RunUntil([&] { return pDestroyed->load(); }));
+                RunAll();
+            });
     }
 
     std::unique_ptr<VeskPluginAPI::IClientLogicalPluginAPI> pPlugin;

@@ -80,12 +80,11 @@ Native PathKey(const std::string& strUtf8)
 
 Native PathKey(const std::string& strUtf8, CurrentFolderOf pfnCurrentFolder)
 {
-    const auto isSeparator = IsSeparator;
     const Native strPath = FromRoot(NativePath(strUtf8).native(), pfnCurrentFolder);
     const Native strHere(1, Unit('.'));
     const Native strUp(2, Unit('.'));
 
-    auto itNames = std::find_if_not(strPath.begin(), strPath.end(), isSeparator);
+    auto itNames = std::find_if_not(strPath.begin(), strPath.end(), IsSeparator);
     // On Windows two separators begin a network share, one the root; elsewhere any number begin the root.
     const size_t nRootEnd = std::min<size_t>(static_cast<size_t>(itNames - strPath.begin()), PathsHaveDrives() ? 2 : 1);
     const size_t nFixedNames = nRootEnd == 2 ? 2 : 0; ///< Those that ".." cannot leave: a share's server and name.
@@ -96,13 +95,13 @@ Native PathKey(const std::string& strUtf8, CurrentFolderOf pfnCurrentFolder)
     if (nRootEnd == 0 && BeginsWithDrive(strPath))
     {
         strDrive.assign(strPath, 0, 2);
-        bDriveRoot = strPath.size() > 2 && isSeparator(strPath[2]);
-        itNames = std::find_if_not(strPath.begin() + 2, strPath.end(), isSeparator);
+        bDriveRoot = strPath.size() > 2 && IsSeparator(strPath[2]);
+        itNames = std::find_if_not(strPath.begin() + 2, strPath.end(), IsSeparator);
     }
     std::vector<Native> vecNames;
     for (auto itName = itNames; itName != strPath.end();)
     {
-        const auto itEnd = std::find_if(itName, strPath.end(), isSeparator);
+        const auto itEnd = std::find_if(itName, strPath.end(), IsSeparator);
         Native strName(itName, itEnd);
         itName = itEnd != strPath.end() ? itEnd + 1 : itEnd;
         if (strName.empty() || strName == strHere)

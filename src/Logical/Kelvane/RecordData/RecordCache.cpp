@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace Kelvane
@@ -25,7 +26,9 @@ uint32_t SourcesOf(const ChannelRecordFiles& struChannel)
     uint32_t nSources = 0;
     for (const RecordFileInfo& struFile : struChannel.vecVeskRecFiles)
     {
-        nSources |= struFile.iRecordSource >= 0 && struFile.iRecordSource < 32 ? 1U << struFile.iRecordSource : 0U;
+        const bool bHasBit =
+            struFile.iRecordSource >= 0 && struFile.iRecordSource < std::numeric_limits<uint32_t>::digits;
+        nSources |= bHasBit ? 1U << struFile.iRecordSource : 0U;
     }
     return nSources;
 }
