@@ -76,10 +76,10 @@ TEST_F(TransportTest, SeekInAFilePlayedByFileIsRelativeToWhatThePlaybackKnowsOfI
     struFile.tEndTime = 1600;
     // Only a file of the first kind of cloud storage is measured from its own begin. The others are sent as they
     // are, unless merged ranges or a device file played by time give a begin.
-    for (const auto& [iRecordSource, vecSent] : {std::pair{6, Values{200, 600, 1024, 0, 0}},
-                                                 {9, Values{1200, 9, 1024, 0, 0}},
-                                                 {2, Values{1200, 0, 1024, 0, 0}},
-                                                 {3, Values{1200, 0, 1024, 0, 0}}})
+    for (const auto& [iRecordSource, vecSent] : {std::pair{RecordSource::Cloud, Values{200, 600, 1024, 0, 0}},
+                                                 {RecordSource::CloudEx, Values{1200, 9, 1024, 0, 0}},
+                                                 {RecordSource::Device, Values{1200, 0, 1024, 0, 0}},
+                                                 {RecordSource::Center, Values{1200, 0, 1024, 0, 0}}})
     {
         struFile.iRecordSource = iRecordSource;
         pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
