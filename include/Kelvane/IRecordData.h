@@ -42,8 +42,9 @@ public:
     /// last of them, and the records of the others are kept.
     virtual uint32_t StartRecordQueryOfChannels(const RecordQueryChannelsParam& struParam) = 0;
     /// The same for one channel. With `bMerge` or `bAppend` the result stays, and only `Merged` or `Appended` follows.
-    /// An appended answer replaces a set of the same channel and range that ends at the same time, or whose records
-    /// come from the same record source when either of the two partly failed.
+    /// An appended answer replaces a set of the same channel and range that ends at the same time. When either of the
+    /// two partly failed, it also replaces one that was asked of the same record source, whatever the platform fell
+    /// back to, or whose records come from the same record sources; any other set is kept beside it.
     /// One that partly failed never displaces a complete set.
     virtual uint32_t StartRecordQuery(const RecordQueryParam& struParam) = 0;
     /// Asks the platform to delete a recording, and leaves the result as it is. Gives 0; `Deleted` follows.

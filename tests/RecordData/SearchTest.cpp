@@ -339,6 +339,40 @@ TEST_F(SearchTest, APartlyFailedAppendFromAnotherSourceIsKeptBesideACompleteSet)
               std::tuple(0, 51, 4U));
 }
 
+TEST_F(SearchTest, APartlyFailedAppendIsRepeatedByTheSameSearchOrByRecordsOfTheSameSources)
+{
+    constexpr int32_t Auto = RecordSource::Automatic;
+    const struct
+    {
+        const char* szCase;
+        int32_t iFirstSource;
+        std::vector<int32_t> vecFirstScript; // Query by query: each chunk asks central storage, then the device.
+        int32_t iSecondSource;
+        std::vector<int32_t> vecSecondScript;
+        size_t nSets, nRecords;
+    } cases[] = {
+        {"a retry that falls back elsewhere", Auto, {0, 51, 51}, Auto, {}, 1, 2},
+        {"a retry that fails alike", Auto, {0, 51, 51}, Auto, {0, 51, 51}, 1, 1},
+        {"records of the same source, asked by name", Auto, {0, 51, 51}, RecordSource::Center, {}, 1, 1},
+        {"records of two sources, then of one", Auto, {0, 0, 0, 51, 51}, RecordSource::Device, {}, 2, 3},
+    };
+    Store(March1, March1 + 9);
+    Store(March1 + 4 * Day, March1 + 4 * Day + 9, RecordSource::Device); // In the second of three chunks.
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.szCase);
+        Recreate();
+        RecordQueryParam struParam = Query(March1, March1 + 8 * Day, row.iFirstSource);
+        struParam.bAppend = 1;
+        Script(row.vecFirstScript);
+        EXPECT_EQ(Search(struParam).iResult, 51);
+        struParam.iRecordSource = row.iSecondSource;
+        Script(row.vecSecondScript);
+        Search(struParam);
+        EXPECT_EQ(std::pair(Result().vecAllRecordFiles.size(), Files().size()), std::pair(row.nSets, row.nRecords));
+    }
+}
+
 TEST_F(SearchTest, NoFurtherChunkIsAskedForAfterANewerSearchOrADestroy)
 {
     const std::function<void()> interruptions[] = {[&] { pData->BatchStartRecordQuery({}); }, [&] { pData.reset(); }};

@@ -33,22 +33,27 @@ uint32_t SourcesOf(const ChannelRecordFiles& struChannel)
     return nSources;
 }
 
-/// Whether both sets hold records of the same search, of one channel, range and record source, and at least one of
-/// them partly failed. Their latest ends cannot show such a repeat: that of a partly failed set is the end of its
-/// range. A set of another source is another search, whose records are kept beside it.
-bool IsPartialRepeat(const ChannelRecordFiles& struCached, const ChannelRecordFiles& struNew)
-{
-    return struCached.strChannelId == struNew.strChannelId && HaveSameRange(struCached, struNew) &&
-           !struCached.vecVeskRecFiles.empty() && !struNew.vecVeskRecFiles.empty() &&
-           (struCached.iResult != ResultCode::Ok || struNew.iResult != ResultCode::Ok) &&
-           SourcesOf(struCached) == SourcesOf(struNew);
-}
+/// An alarm answer was asked of no record source.
+constexpr int32_t NoAskedSource = 0;
 
 } // namespace
 
-CRecordCache::RawChannel::RawChannel(ChannelRecordFiles struChannel)
-    : pAll(boost::make_shared<ChannelRecordFiles>(std::move(struChannel)))
+CRecordCache::RawChannel::RawChannel(ChannelRecordFiles struChannel, int32_t iSource)
+    : pAll(boost::make_shared<ChannelRecordFiles>(std::move(struChannel))), iAskedSource(iSource)
 {
+}
+
+/// Their latest ends cannot show such a repeat: that of a partly failed set is the end of its range. A search of one
+/// channel and range is repeated when it is asked of the same record source again, whatever its chunks fell back to,
+/// or when its records come from the same record sources. A set of other records is another search's, kept beside.
+bool CRecordCache::RawChannel::IsPartialRepeatOf(const RawChannel& struCached) const
+{
+    const ChannelRecordFiles& struOld = *struCached.pAll;
+    const ChannelRecordFiles& struNew = *pAll;
+    return struOld.strChannelId == struNew.strChannelId && HaveSameRange(struOld, struNew) &&
+           !struOld.vecVeskRecFiles.empty() && !struNew.vecVeskRecFiles.empty() &&
+           (struOld.iResult != ResultCode::Ok || struNew.iResult != ResultCode::Ok) &&
+           (struCached.iAskedSource == iAskedSource || SourcesOf(struOld) == SourcesOf(struNew));
 }
 
 void CRecordCache::ResetRecordFileSet()
@@ -61,20 +66,21 @@ void CRecordCache::ReplaceRaw(ChannelRecordFiles struChannel)
 {
     ResetRecordFileSet();
     m_struRecordFileSet.iSetCount = 1;
-    m_vecRawChannels.emplace_back(std::move(struChannel));
+    m_vecRawChannels.emplace_back(std::move(struChannel), NoAskedSource);
 }
 
-void CRecordCache::Add(ChannelRecordFiles struChannel)
+void CRecordCache::Add(ChannelRecordFiles struChannel, int32_t iAskedSource)
 {
-    m_vecRawChannels.emplace_back(std::move(struChannel));
+    m_vecRawChannels.emplace_back(std::move(struChannel), iAskedSource);
     ++m_struRecordFileSet.iSetCount;
     m_struRecordFileSet.iAppend = -1;
     ChooseRecordsByFilter();
 }
 
-void CRecordCache::Append(ChannelRecordFiles struChannel, const LogSite& struCaller)
+void CRecordCache::Append(ChannelRecordFiles struChannel, int32_t iAskedSource, const LogSite& struCaller)
 {
-    m_struRecordFileSet.iAppend = static_cast<int32_t>(Place(std::move(struChannel), struCaller));
+    m_struRecordFileSet.iAppend =
+        static_cast<int32_t>(Place(RawChannel(std::move(struChannel), iAskedSource), struCaller));
     ChooseRecordsByFilter();
 }
 
@@ -104,48 +110,49 @@ bool CRecordCache::EndsAt(size_t nIndex, int64_t tLatestEndTime) const
     return nIndex < m_vecRawChannels.size() && m_vecRawChannels[nIndex].pAll->tLatestEndTime == tLatestEndTime;
 }
 
-size_t CRecordCache::Insert(size_t nIndex, ChannelRecordFiles struChannel)
+size_t CRecordCache::Insert(size_t nIndex, RawChannel struNew)
 {
-    m_vecRawChannels.emplace(m_vecRawChannels.begin() + static_cast<ptrdiff_t>(nIndex), std::move(struChannel));
+    m_vecRawChannels.insert(m_vecRawChannels.begin() + static_cast<ptrdiff_t>(nIndex), std::move(struNew));
     return nIndex;
 }
 
-size_t CRecordCache::Place(ChannelRecordFiles struChannel, const LogSite& struCaller)
+size_t CRecordCache::Place(RawChannel struNew, const LogSite& struCaller)
 {
+    ChannelRecordFiles& struChannel = *struNew.pAll;
     const bool bAnswered = struChannel.iResult == ResultCode::Ok;
     if (!bAnswered)
     {
         struChannel.tLatestEndTime = struChannel.tEndTime;
     }
-    const auto itRepeated =
-        std::find_if(m_vecRawChannels.begin(), m_vecRawChannels.end(),
-                     [&](const RawChannel& struRaw) { return IsPartialRepeat(*struRaw.pAll, struChannel); });
+    const auto itRepeated = std::find_if(m_vecRawChannels.begin(), m_vecRawChannels.end(),
+                                         [&](const RawChannel& struRaw) { return struNew.IsPartialRepeatOf(struRaw); });
     if (itRepeated != m_vecRawChannels.end())
     {
-        return AppendRepeated(*itRepeated, std::move(struChannel), struCaller);
+        return AppendRepeated(*itRepeated, std::move(struNew), struCaller);
     }
-    return bAnswered ? AppendAnswered(std::move(struChannel), struCaller)
-                     : AppendFailed(std::move(struChannel), struCaller);
+    return bAnswered ? AppendAnswered(std::move(struNew), struCaller) : AppendFailed(std::move(struNew), struCaller);
 }
 
-size_t CRecordCache::AppendRepeated(RawChannel& struRaw, ChannelRecordFiles struChannel, const LogSite& struCaller)
+size_t CRecordCache::AppendRepeated(RawChannel& struRaw, RawChannel struNew, const LogSite& struCaller)
 {
+    const ChannelRecordFiles& struChannel = *struNew.pAll;
     KELVANE_LOG_AT(struCaller, Info, "Query repeat begin=%d end=%d", static_cast<int32_t>(struChannel.tBeginTime),
                    static_cast<int32_t>(struChannel.tEndTime));
     // An answer with days missing must not displace a complete one.
     if (struChannel.iResult == ResultCode::Ok || struRaw.pAll->iResult != ResultCode::Ok)
     {
-        struRaw = RawChannel(std::move(struChannel));
+        struRaw = std::move(struNew);
     }
     return static_cast<size_t>(&struRaw - m_vecRawChannels.data());
 }
 
-size_t CRecordCache::AppendAnswered(ChannelRecordFiles struChannel, const LogSite& struCaller)
+size_t CRecordCache::AppendAnswered(RawChannel struNew, const LogSite& struCaller)
 {
+    const ChannelRecordFiles& struChannel = *struNew.pAll;
     const size_t nPlace = FirstEndingFrom(struChannel.tLatestEndTime);
     if (!EndsAt(nPlace, struChannel.tLatestEndTime))
     {
-        return Insert(nPlace, std::move(struChannel));
+        return Insert(nPlace, std::move(struNew));
     }
     const auto itRival = std::find_if(m_vecRawChannels.begin(), m_vecRawChannels.end(),
                                       [&](const RawChannel& struRaw)
@@ -155,15 +162,15 @@ size_t CRecordCache::AppendAnswered(ChannelRecordFiles struChannel, const LogSit
                                       });
     if (itRival == m_vecRawChannels.end() || !HaveSameRange(*itRival->pAll, struChannel))
     {
-        return Insert(m_vecRawChannels.size(), std::move(struChannel));
+        return Insert(m_vecRawChannels.size(), std::move(struNew));
     }
-    return AppendRepeated(*itRival, std::move(struChannel), struCaller);
+    return AppendRepeated(*itRival, std::move(struNew), struCaller);
 }
 
-size_t CRecordCache::AppendFailed(ChannelRecordFiles struChannel, const LogSite& struCaller)
+size_t CRecordCache::AppendFailed(RawChannel struNew, const LogSite& struCaller)
 {
-    size_t nPlace = FirstEndingFrom(struChannel.tLatestEndTime);
-    if (EndsAt(nPlace, struChannel.tLatestEndTime))
+    size_t nPlace = FirstEndingFrom(struNew.pAll->tLatestEndTime);
+    if (EndsAt(nPlace, struNew.pAll->tLatestEndTime))
     {
         const ChannelRecordFiles& struRival = *m_vecRawChannels[nPlace].pAll;
         KELVANE_LOG_AT(struCaller, Info, "Repeat begin=%d end=%d", static_cast<int32_t>(struRival.tBeginTime),
@@ -174,7 +181,7 @@ size_t CRecordCache::AppendFailed(ChannelRecordFiles struChannel, const LogSite&
     {
         KELVANE_LOG_AT(struCaller, Info, "Query Fail m_struRecordFileSet.iAppend=%d", static_cast<int32_t>(nPlace));
     }
-    return Insert(nPlace, std::move(struChannel));
+    return Insert(nPlace, std::move(struNew));
 }
 
 void CRecordCache::Clear()

@@ -31,9 +31,11 @@ public:
 
     // These file an answer in the raw result, and the other two follow.
 
-    void Add(ChannelRecordFiles struChannel);
+    // Each takes the record source that the search asked for.
+
+    void Add(ChannelRecordFiles struChannel, int32_t iAskedSource);
     /// Places the set among the others by its latest end, or over the one that it repeats. Logs for the caller.
-    void Append(ChannelRecordFiles struChannel, const LogSite& struCaller);
+    void Append(ChannelRecordFiles struChannel, int32_t iAskedSource, const LogSite& struCaller);
     void Merge(const ChannelRecordFiles& struChannel);
 
     // These are the operations of IRecordData.
@@ -54,21 +56,26 @@ public:
 private:
     struct RawChannel
     {
-        explicit RawChannel(ChannelRecordFiles struChannel);
+        RawChannel(ChannelRecordFiles struChannel, int32_t iSource);
+
+        /// Whether this set and the cached one hold records of one search, and at least one of them partly failed.
+        bool IsPartialRepeatOf(const RawChannel& struCached) const;
 
         boost::shared_ptr<ChannelRecordFiles> pAll;
         /// What the filters leave of it: `pAll` itself when they remove nothing, and null until they are applied.
         SharedChannel pKept;
+        /// The record source that the search asked for, which its chunks may have fallen back from.
+        int32_t iAskedSource;
     };
 
     size_t FirstEndingFrom(int64_t tLatestEndTime) const;
     bool EndsAt(size_t nIndex, int64_t tLatestEndTime) const;
-    size_t Insert(size_t nIndex, ChannelRecordFiles struChannel);
+    size_t Insert(size_t nIndex, RawChannel struNew);
     // Each gives the index of the set that now stands for the answer.
-    size_t Place(ChannelRecordFiles struChannel, const LogSite& struCaller);
-    size_t AppendRepeated(RawChannel& struRaw, ChannelRecordFiles struChannel, const LogSite& struCaller);
-    size_t AppendAnswered(ChannelRecordFiles struChannel, const LogSite& struCaller);
-    size_t AppendFailed(ChannelRecordFiles struChannel, const LogSite& struCaller);
+    size_t Place(RawChannel struNew, const LogSite& struCaller);
+    size_t AppendRepeated(RawChannel& struRaw, RawChannel struNew, const LogSite& struCaller);
+    size_t AppendAnswered(RawChannel struNew, const LogSite& struCaller);
+    size_t AppendFailed(RawChannel struNew, const LogSite& struCaller);
 
     void Refilter();
     SharedChannel ApplyFilters(const SharedChannel& pChannel) const;

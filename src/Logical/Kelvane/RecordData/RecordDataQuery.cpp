@@ -196,10 +196,10 @@ void CRecordData::HandleRecordQueryRecordResponce(int32_t iResult, const RecordQ
         m_cache.Merge(struChannel);
         break;
     case RecordDataKind::Appended:
-        m_cache.Append(std::move(struChannel), KELVANE_HERE);
+        m_cache.Append(std::move(struChannel), struReq.iRecordSource, KELVANE_HERE);
         break;
     default:
-        m_cache.Add(std::move(struChannel));
+        m_cache.Add(std::move(struChannel), struReq.iRecordSource);
     }
     AddToMessageLoopForUI(struParam);
 
