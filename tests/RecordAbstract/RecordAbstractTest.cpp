@@ -7,6 +7,10 @@
 #include <StandIn/Synopsis.h>
 #include <ZORVA/Synopsis.h>
 
+#include <atomic>
+#include <functional>
+#include <thread>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -23,7 +27,7 @@ constexpr char AskSummaries[] = "ZORVA_GetAbstractSummaryInfo";
 class RecordAbstractTest : public PluginTest
 {
 protected:
-    RecordAbstractTest()
+    explicit RecordAbstractTest(StandIn::Mode enumMode = StandIn::Mode::Stepped) : PluginTest(enumMode)
     {
         platform.Service<StandIn::CSynopses>().Add({ChannelId, 200, 300, {7, 8}});
         platform.Service<StandIn::CSynopses>().Add({ChannelId, 100, 150});
@@ -199,6 +203,50 @@ TEST_F(RecordAbstractTest, WithoutAUserManagerTheHandleIsZero)
     RunAll();
     EXPECT_EQ(platform.Calls(AskTimeSecs).at(0).Int(0), 0);
     EXPECT_EQ(platform.Calls(AskSummaries).at(0).Int(0), 0);
+}
+
+class ThreadedRecordAbstractTest : public RecordAbstractTest
+{
+protected:
+    ThreadedRecordAbstractTest() : RecordAbstractTest(StandIn::Mode::Threaded) {}
+};
+
+TEST_F(ThreadedRecordAbstractTest, AnswersAreFiledWhileTheHostReadsThem)
+{
+    // Relaxed, so that nothing but the cache's own mutex orders the reads against the filing.
+    std::atomic<bool> bReading{false};
+    std::atomic<bool> bTold{false};
+    recorder.onNotify = [&](const Param&) { bTold.store(true, std::memory_order_relaxed); };
+    const struct
+    {
+        const char* szAsk;
+        uint32_t (IRecordAbstract::*pQuery)(const RecordAbstractQueryParam&);
+        std::function<int32_t()> readCount;
+    } kinds[] = {{AskTimeSecs, &IRecordAbstract::QueryTimeSec, [&] { return TimeSecs().iCount; }},
+                 {AskSummaries, &IRecordAbstract::QuerySummaryInfo, [&] { return Summaries().iCount; }}};
+    for (const auto& kind : kinds)
+    {
+        bReading.store(false, std::memory_order_relaxed);
+        bTold.store(false, std::memory_order_relaxed);
+        // The platform answers once the host reads, and the host reads until it is told.
+        platform.DuringNext(kind.szAsk,
+                            [&]
+                            {
+                                while (!bReading.load(std::memory_order_relaxed))
+                                {
+                                    std::this_thread::yield();
+                                }
+                            });
+        ((*pAbstract).*kind.pQuery)({ChannelId, 50, 500});
+        while (!bTold.load(std::memory_order_relaxed))
+        {
+            kind.readCount();
+            bReading.store(true, std::memory_order_relaxed);
+        }
+        RunAll();
+        EXPECT_EQ(kind.readCount(), 1) << kind.szAsk;
+    }
+    recorder.onNotify = nullptr;
 }
 
 } // namespace
