@@ -2,6 +2,8 @@
 
 #include "RecordDataTest.h"
 
+#include <limits>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -95,6 +97,28 @@ TEST_F(OtherQueriesTest, AMonthHas31ValuesAndEndsWhereTheNextBegins)
     EXPECT_THAT(recorder.Each(&Param::strMonthDays), ElementsAre("", testing::StartsWith("1234567,0,")));
     EXPECT_THAT(recorder.Each(&Param::tBeginTime), ElementsAre(0, December1));
     EXPECT_THAT(recorder.Each(&Param::tEndTime), ElementsAre(0, December1 + 31 * Day));
+}
+
+TEST_F(OtherQueriesTest, AMonthAtAnEndOfTheCalendarIsCutToTheSecondsItCounts)
+{
+    using Limits = std::numeric_limits<int64_t>;
+    constexpr int64_t LastAugust1 = 9'223'372'035'446'400; // In the year 292278994, whose August holds the last second.
+    constexpr int64_t FirstJune1 = -9'223'372'035'532'800; // In the year -292275055, whose May holds the first.
+    const struct
+    {
+        int64_t tInMonth, tBegin, tEnd;
+    } cases[] = {
+        {Limits::max(), LastAugust1, Limits::max() / 1000},
+        {LastAugust1 - 1, 9'223'372'032'768'000, LastAugust1},
+        {Limits::min(), Limits::min() / 1000, FirstJune1},
+        {FirstJune1, FirstJune1, -9'223'372'032'940'800},
+    };
+    for (const auto& [tInMonth, tBegin, tEnd] : cases)
+    {
+        pData->QueryRecordMonthStatus(Query(tInMonth, 0));
+        const Param told = ToldOnce(RecordDataKind::MonthStatus);
+        EXPECT_EQ(std::pair(told.tBeginTime, told.tEndTime), std::pair(tBegin, tEnd)) << tInMonth;
+    }
 }
 
 TEST_F(OtherQueriesTest, ACloudCheckThatDrawsANumberOvertakesTheCalendar)

@@ -8,6 +8,9 @@
 #include <ZORVA/RecordQuery.h>
 #include <norv/NTime.h>
 
+#include <limits>
+#include <utility>
+
 namespace Kelvane
 {
 namespace
@@ -16,8 +19,22 @@ namespace
 constexpr int64_t MsPerSecond = 1000;
 constexpr int32_t MonthsPerYear = 12;
 
+/// The calendar counts milliseconds in 64 bits. A month that begins before the first of them, or after the last, is
+/// given the first or the last whole second that it counts.
 int64_t FirstSecondOf(int32_t iYear, int32_t iMonth)
 {
+    using Limits = std::numeric_limits<int64_t>;
+    const norv::NTime first(Limits::min());
+    const norv::NTime last(Limits::max());
+    const std::pair month(iYear, iMonth);
+    if (month <= std::pair(first.iYear, first.iMonth))
+    {
+        return Limits::min() / MsPerSecond;
+    }
+    if (month > std::pair(last.iYear, last.iMonth))
+    {
+        return Limits::max() / MsPerSecond;
+    }
     norv::NTime time;
     time.iYear = iYear;
     time.iMonth = iMonth;
