@@ -38,8 +38,9 @@ public:
     /// then `AllAnswered`; nothing follows without channels or without a group manager.
     ///
     /// The platform is asked for three days at a time, and at most 5000 records are taken from each answer. A channel's
-    /// result is `NoRecord` when it has none and `Refused` for an empty range. When queries fail it is the code of the
-    /// last of them, and the records of the others are kept.
+    /// result is `NoRecord` when it has none. When queries fail it is the code of the last of them, and the records of
+    /// the others are kept. A range whose begin is not before its end, once both are converted to UTC for the device,
+    /// is refused: the platform is not asked and the result is `Refused`. So [t, t] is not a search of one second.
     virtual uint32_t StartRecordQueryOfChannels(const RecordQueryChannelsParam& struParam) = 0;
     /// The same for one channel. With `bMerge` or `bAppend` the result stays, and only `Merged` or `Appended` follows.
     /// An appended answer replaces a set of the same channel and range that ends at the same time. When either of the
@@ -59,11 +60,18 @@ public:
                                        uint32_t iSequence) = 0;
 
     /// Replaces the raw result with the channel's alarm records. Gives the request number; `AlarmRecords` follows.
-    /// The lookups see them once a filter is set.
+    /// The filters are not applied to them, so the lookups read the result before until a filter is next set; they
+    /// then see the alarm records through both filters.
     virtual uint32_t QueryAlarmRecords(const std::string& strChannelId) = 0;
 
     /// Asks on which days of the month around `tBeginTime` there are recordings. Gives the request number;
     /// `MonthStatus` follows for each channel.
+    ///
+    /// The year and month are read from `tBeginTime` as a date on the device's timeline, with no zone applied, and the
+    /// platform is asked for that month of that year; the range of `MonthStatus` is counted on the same timeline. The
+    /// calendar counts milliseconds in 64 bits, some 292 million years either side of 1970: a time beyond them counts
+    /// as the first or the last month, and a range that would begin or end beyond them begins at the first or ends at
+    /// the last whole second counted.
     virtual uint32_t QueryRecordMonthStatusBatch(const RecordQueryChannelsParam& struParam) = 0;
     /// The same for one channel.
     virtual uint32_t QueryRecordMonthStatus(const RecordQueryParam& struParam) = 0;
@@ -101,9 +109,9 @@ public:
     /// Does nothing when either time is `OpenTime`.
     virtual void CropRecordsByTime(int64_t tBeginTime, int64_t tEndTime) = 0;
 
-    /// Filters out the records whose `iRecordType` is mapped to false, now and in later answers.
+    /// Filters out the records whose `iRecordType` is mapped to false, now and in later answers of searches by time.
     virtual void SetRecordFilterAlarmTypes(const std::map<int32_t, bool>& mapAlarmTypes) = 0;
-    /// Sets a `RecordTypeFilter`, now and for later answers.
+    /// Sets a `RecordTypeFilter`, now and for later answers of searches by time.
     virtual void SetRecordTypeFilter(const int32_t* pFilter) = 0;
     /// The filter that was set last; `None` at first.
     virtual int32_t GetRecordTypeFilter() = 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 // What searches find and what playbacks, downloads and snapshots take. These are plain values without a lock.
-// Every time is in seconds on the timeline of the channel's device, and a range includes both its ends.
+// Every time is in seconds on the timeline of the channel's device, and a range includes both its ends. A search
+// still refuses a range whose begin is not before its end (IRecordData).
 
 #include <Kelvane/ResultCode.h>
 
