@@ -61,7 +61,8 @@ public:
 
     /// Replaces the raw result with the channel's alarm records. Gives the request number; `AlarmRecords` follows.
     /// The filters are not applied to them, so the lookups read the result before until a filter is next set; they
-    /// then see the alarm records through both filters.
+    /// then see the alarm records through both filters. These carry `StreamType::Any` and the platform's record types
+    /// as they are (4 and 5 stay), so a `RecordTypeFilter` that keeps one stream type removes all of them.
     virtual uint32_t QueryAlarmRecords(const std::string& strChannelId) = 0;
 
     /// Asks on which days of the month around `tBeginTime` there are recordings. Gives the request number;

@@ -46,6 +46,9 @@ TEST_F(OtherQueriesTest, AlarmRecordsReplaceTheRawResultInTheZoneOfEachEntry)
     EXPECT_EQ(
         std::tie(file.iRecordType, file.iStreamType, file.strFileName, file.strText3, file.strChannelId, file.bFlag2),
         std::tuple(5, 0, "y", "west", "", 0));
+    const int32_t iMainOnly = StreamType::Main;
+    pData->SetRecordTypeFilter(&iMainOnly);
+    EXPECT_THAT(Files(), IsEmpty());
 }
 
 TEST_F(OtherQueriesTest, AlarmQueriesThatAreEmptyFailedOverfullOrLate)

@@ -29,9 +29,8 @@ public:
     void ResetRecordFileSet();
     void ReplaceRaw(ChannelRecordFiles struChannel);
 
-    // These file an answer in the raw result, and the other two follow.
-
-    // Each takes the record source that the search asked for.
+    // These file an answer in the raw result, and the other two follow. Each takes the record source that the search
+    // asked for.
 
     void Add(ChannelRecordFiles struChannel, int32_t iAskedSource);
     /// Places the set among the others by its latest end, or over the one that it repeats. Logs for the caller.
