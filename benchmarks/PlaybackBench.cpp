@@ -46,6 +46,22 @@ void SetRecordFileSet(benchmark::State& state)
     plugin.pManager->DestroyPlayback(pPlayback);
 }
 
+/// The floor of `SetRecordFileSet`: a plain copy of the same set, and its free.
+void CopyRecordFileSet(benchmark::State& state)
+{
+    const RecordFileSet struSet = MakeFileSet(state.range(0));
+    size_t nCopied = 0;
+    Measure(
+        state, [] {},
+        [&]
+        {
+            const RecordFileSet struCopy = struSet;
+            nCopied = struCopy.vecAllRecordFiles.front().vecVeskRecFiles.size();
+            benchmark::DoNotOptimize(nCopied);
+        });
+    Require(nCopied == static_cast<size_t>(state.range(0)), "every file copied");
+}
+
 class CFrameCounter final : public IPlaybackObserver
 {
 public:
@@ -123,10 +139,13 @@ void PostFrames(benchmark::State& state)
 }
 
 BENCHMARK(SetRecordFileSet)->Arg(25'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(CopyRecordFileSet)->Arg(25'000)->Arg(100'000)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(NotifyFrames)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PostFrames)->Iterations(2000)->Unit(benchmark::kMicrosecond);
 
 const Comparison recordList100kVs25k("record_list_100k_vs_25k", "SetRecordFileSet/100000", "SetRecordFileSet/25000");
+const Comparison recordListVsCopy("record_list_vs_copy", "SetRecordFileSet/100000", "CopyRecordFileSet/100000");
+const Comparison copy100kVs25k("copy_100k_vs_25k", "CopyRecordFileSet/100000", "CopyRecordFileSet/25000");
 const Comparison notifyVsPost("notify_vs_post", "NotifyFrames", "PostFrames");
 
 } // namespace

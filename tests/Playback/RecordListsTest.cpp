@@ -2,6 +2,11 @@
 
 #include "Playback/RecordLists.h"
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <random>
 #include <tuple>
 
 namespace Kelvane::Testing
@@ -48,6 +53,143 @@ TEST(RecordLists, MergeJoinsOnlySegmentsOfOneFileThatShareASecond)
                          std::to_string(struRange.tEndTime) + " ";
         }
         EXPECT_EQ(strRanges, strExpected);
+    }
+}
+
+/// Each range as "key/name begin-end #n", where n is the `nNumber1` of the file whose fields the range kept.
+std::string Describe(const MergedRanges& vecRanges)
+{
+    std::string strRanges;
+    for (const RecordFileInfo& struRange : vecRanges)
+    {
+        strRanges += std::to_string(struRange.iFileKey) + "/" + struRange.strFileName + " " +
+                     std::to_string(struRange.tBeginTime) + "-" + std::to_string(struRange.tEndTime) + " #" +
+                     std::to_string(struRange.nNumber1) + "\n";
+    }
+    return strRanges;
+}
+
+TEST(RecordLists, MergeOrdersEqualBeginsByFileKeyNameAndDaylightSaving)
+{
+    // The files of two channel sets, numbered in their order; names run against the times, and daylight saving begins
+    // at 1000.
+    const struct
+    {
+        int32_t iFileKey;
+        std::string strName;
+        int64_t tBeginTime, tEndTime;
+        uint8_t bSkip;
+    } files[] = {
+        {0, "c", 100, 200, 0},   {0, "a", 100, 150, 0},  {0, "b", 100, 300, 1},  {0, "a", 150, 250, 0},
+        {-1, "b", 100, 120, 0},  {0, "ab", 100, 110, 0}, {0, "c", 900, 1000, 0}, {0, "c", 1000, 1100, 0},
+        {0, "c", 1000, 1050, 0}, {0, "z", 50, 60, 0},    {0, "a", 250, 400, 0},  {0, "a", 100, 100, 0},
+        {0, "c", 201, 300, 0},   {0, "a", 0, 0, 0},      {0, "b", 100, 130, 2},  {0, "c", 999, 999, 0},
+    };
+    std::vector<Files> vecLists(2);
+    for (const auto& f : files)
+    {
+        RecordFileInfo struFile =
+            With(&RecordFileInfo::iFileKey, f.iFileKey, File(f.tBeginTime, f.tEndTime, f.strName));
+        struFile.bSkip = f.bSkip;
+        struFile.nNumber1 = &f - files;
+        vecLists[struFile.nNumber1 < 10 ? 0 : 1].push_back(struFile);
+    }
+    EXPECT_EQ(Describe(MergeRecordFiles(MakeFileSet(vecLists), [](int64_t tTime) { return tTime >= 1000; })),
+              "0/z 50-60 #9\n"
+              "-1/b 100-120 #4\n"
+              "0/a 100-400 #1\n"
+              "0/ab 100-110 #5\n"
+              "0/b 100-130 #14\n"
+              "0/c 100-200 #0\n"
+              "0/c 201-300 #12\n"
+              "0/c 900-1000 #6\n"
+              "0/c 1000-1100 #7\n");
+}
+
+/// The rebuild as plainly as it can be said: buckets by merge key, each sorted by begin and walked, then all by begin.
+MergedRanges MergeInBuckets(const RecordFileSet& struSet, const std::function<bool(int64_t)>& isDst)
+{
+    std::map<std::tuple<int32_t, std::string, bool>, Files> mapBuckets;
+    for (const ChannelRecordFiles& struChannel : struSet.vecAllRecordFiles)
+    {
+        for (const RecordFileInfo& struFile : struChannel.vecVeskRecFiles)
+        {
+            if (struFile.bSkip != SkippedFile && (struFile.tBeginTime != 0 || struFile.tEndTime != 0))
+            {
+                mapBuckets[{struFile.iFileKey, struFile.strFileName, isDst(struFile.tBeginTime)}].push_back(struFile);
+            }
+        }
+    }
+    const auto byBegin = [](const RecordFileInfo& left, const RecordFileInfo& right)
+    { return left.tBeginTime < right.tBeginTime; };
+    MergedRanges vecRanges;
+    for (auto& [key, vecFiles] : mapBuckets)
+    {
+        std::stable_sort(vecFiles.begin(), vecFiles.end(), byBegin);
+        std::optional<RecordFileInfo> current;
+        for (const RecordFileInfo& struFile : vecFiles)
+        {
+            if (current && struFile.tBeginTime <= current->tEndTime)
+            {
+                current->tEndTime = std::max(current->tEndTime, struFile.tEndTime);
+                continue;
+            }
+            if (current)
+            {
+                vecRanges.push_back(*current);
+            }
+            current = struFile;
+        }
+        if (current)
+        {
+            vecRanges.push_back(*current);
+        }
+    }
+    std::stable_sort(vecRanges.begin(), vecRanges.end(), byBegin);
+    return vecRanges;
+}
+
+TEST(RecordLists, MergeAgreesWithBucketsOnCrowdedSets)
+{
+    std::mt19937 random(20);
+    const auto draw = [&](int32_t nValues) { return static_cast<int32_t>(random() % static_cast<uint32_t>(nValues)); };
+    const std::string shortNames[] = {"", "a", "ab", "b", "ba"};
+    const auto isDst = [](int64_t tTime) { return tTime % 7 < 3; };
+    // A few names over a short time, where every tie comes up; many over a longer or a short one, where many ranges
+    // are open at once and a name comes back after its range has ended or just as it ends.
+    const struct
+    {
+        int32_t nNames, nFiles, nSpan, nLength;
+    } kinds[] = {{5, 40, 30, 12}, {300, 400, 3000, 200}, {300, 400, 60, 5}};
+    for (int32_t iRound = 0; iRound < 300; ++iRound)
+    {
+        const auto& kind = kinds[iRound % 3];
+        std::vector<Files> vecLists(static_cast<size_t>(1 + draw(3)));
+        int64_t nFiles = 0;
+        for (Files& vecFiles : vecLists)
+        {
+            for (int32_t iFiles = draw(kind.nFiles); iFiles > 0; --iFiles)
+            {
+                const int64_t tBeginTime = draw(kind.nSpan) - 2;
+                const int32_t iName = draw(kind.nNames);
+                RecordFileInfo struFile = File(tBeginTime, tBeginTime + draw(kind.nLength) - 2,
+                                               kind.nNames == 5 ? shortNames[iName] : "n" + std::to_string(iName));
+                struFile.iFileKey = draw(3) - 1;
+                struFile.bSkip = static_cast<uint8_t>(std::max(0, draw(6) - 3));
+                struFile.nNumber1 = nFiles++;
+                vecFiles.push_back(struFile);
+            }
+            if (iRound % 2 == 1) // As a search stores them.
+            {
+                std::stable_sort(vecFiles.begin(), vecFiles.end(),
+                                 [](const auto& left, const auto& right)
+                                 { return left.tBeginTime < right.tBeginTime; });
+            }
+        }
+        vecLists.front().insert(vecLists.front().begin(), With(&RecordFileInfo::nNumber1, -1, File(-5, -5)));
+        const RecordFileSet struSet = MakeFileSet(vecLists);
+        ASSERT_EQ(Describe(MergeRecordFiles(struSet, isDst)), Describe(MergeInBuckets(struSet, isDst)))
+            << "round " << iRound;
     }
 }
 

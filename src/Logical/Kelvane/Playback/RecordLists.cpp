@@ -4,7 +4,10 @@
 #include "Frame/FileRequest.h"
 
 #include <algorithm>
-#include <tuple>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace Kelvane
 {
@@ -30,54 +33,153 @@ const Files& FilesOf(const RecordFileSet& struSet, int32_t iSetIndex)
     return At(struSet.vecAllRecordFiles, iSetIndex).vecVeskRecFiles;
 }
 
-/// Stands for a file while it is sorted and merged, so that each range is copied once, at the end.
+/// Stands for a file while it is merged, so that each range is copied once, at the end.
 struct Segment
 {
-    int32_t iFileKey;
-    bool bDst;
     int64_t tBeginTime;
     int64_t tEndTime;
+    size_t nHash; ///< Of the merge key, so that names are compared only where the hashes agree.
     const RecordFileInfo* pFile;
-
-    auto MergeKey() const { return std::tie(iFileKey, pFile->strFileName, bDst); }
-    auto MergeOrder() const { return std::tie(iFileKey, pFile->strFileName, bDst, tBeginTime); }
+    int32_t iFileKey;
+    bool bDst;
 };
+
+bool SameMergeKey(const Segment& left, const Segment& right)
+{
+    return left.nHash == right.nHash && left.iFileKey == right.iFileKey && left.bDst == right.bDst &&
+           left.pFile->strFileName == right.pFile->strFileName;
+}
+
+/// By file key, then name in byte order, then daylight saving, false first.
+bool MergeKeyLess(const Segment& left, const Segment& right)
+{
+    if (left.iFileKey != right.iFileKey)
+    {
+        return left.iFileKey < right.iFileKey;
+    }
+    const int iNames = left.pFile->strFileName.compare(right.pFile->strFileName);
+    return iNames != 0 ? iNames < 0 : left.bDst < right.bDst;
+}
 
 std::vector<Segment> CollectSegments(const RecordFileSet& struSet, const std::function<bool(int64_t)>& isDst)
 {
+    constexpr size_t KeyStep = static_cast<size_t>(0x9E3779B97F4A7C15);
+    size_t nFiles = 0;
+    for (const ChannelRecordFiles& struChannel : struSet.vecAllRecordFiles)
+    {
+        nFiles += struChannel.vecVeskRecFiles.size();
+    }
     std::vector<Segment> vecSegments;
+    vecSegments.reserve(nFiles);
     for (const ChannelRecordFiles& struChannel : struSet.vecAllRecordFiles)
     {
         for (const RecordFileInfo& struFile : struChannel.vecVeskRecFiles)
         {
             if (!IsSkipped(struFile) && (struFile.tBeginTime != 0 || struFile.tEndTime != 0))
             {
+                const bool bDst = isDst(struFile.tBeginTime);
+                const size_t nKey = static_cast<size_t>(static_cast<uint32_t>(struFile.iFileKey)) * 2 + (bDst ? 1 : 0);
+                const size_t nHash = std::hash<std::string_view>()(struFile.strFileName) + nKey * KeyStep;
                 vecSegments.push_back(
-                    {struFile.iFileKey, isDst(struFile.tBeginTime), struFile.tBeginTime, struFile.tEndTime, &struFile});
+                    {struFile.tBeginTime, struFile.tEndTime, nHash, &struFile, struFile.iFileKey, bDst});
             }
         }
     }
     return vecSegments;
 }
 
-std::vector<Segment> JoinSegments(std::vector<Segment> vecSegments)
+/// The ranges that a later segment may still join, by merge key. Segments come by begin, so a range that ends before
+/// the latest begin is finished: it is dropped when the table fills, which keeps the table as small as the number of
+/// ranges that overlap one another.
+class COpenRanges
 {
-    std::stable_sort(vecSegments.begin(), vecSegments.end(),
-                     [](const Segment& left, const Segment& right) { return left.MergeOrder() < right.MergeOrder(); });
-    std::vector<Segment> vecJoined;
+public:
+    static constexpr size_t None = SIZE_MAX;
+
+    /// The slot of the open range with the segment's merge key, or the free slot where that range would go.
+    size_t SlotOf(const std::vector<Segment>& vecRanges, const Segment& segment) const
+    {
+        const size_t nMask = m_vecSlots.size() - 1;
+        size_t nSlot = segment.nHash & nMask;
+        while (m_vecSlots[nSlot] != FreeSlot && !SameMergeKey(vecRanges[m_vecSlots[nSlot] - 1], segment))
+        {
+            nSlot = (nSlot + 1) & nMask;
+        }
+        return nSlot;
+    }
+
+    /// The index of the range in that slot, or `None`.
+    size_t RangeIn(size_t nSlot) const { return m_vecSlots[nSlot] != FreeSlot ? m_vecSlots[nSlot] - 1 : None; }
+
+    /// Opens the range at that index in the slot of its merge key, in place of the range that had it.
+    void Open(const std::vector<Segment>& vecRanges, size_t nSlot, size_t nRange)
+    {
+        if (m_vecSlots[nSlot] == FreeSlot && 2 * ++m_nFilled > m_vecSlots.size())
+        {
+            DropFinished(vecRanges, vecRanges[nRange].tBeginTime);
+            nSlot = SlotOf(vecRanges, vecRanges[nRange]);
+        }
+        m_vecSlots[nSlot] = nRange + 1;
+    }
+
+private:
+    static constexpr size_t FreeSlot = 0; ///< A slot holds 1 + the index of its range.
+    static constexpr size_t LeastSlots = 64;
+
+    /// Keeps the ranges that a segment beginning at that time can join, with room for one more and as many again.
+    void DropFinished(const std::vector<Segment>& vecRanges, int64_t tBeginTime)
+    {
+        std::vector<size_t> vecKept;
+        for (const size_t nEntry : m_vecSlots)
+        {
+            if (nEntry != FreeSlot && vecRanges[nEntry - 1].tEndTime >= tBeginTime)
+            {
+                vecKept.push_back(nEntry);
+            }
+        }
+        m_nFilled = vecKept.size() + 1;
+        size_t nSlots = LeastSlots;
+        while (nSlots < 4 * m_nFilled)
+        {
+            nSlots *= 2;
+        }
+        m_vecSlots.assign(nSlots, FreeSlot);
+        for (const size_t nEntry : vecKept)
+        {
+            m_vecSlots[SlotOf(vecRanges, vecRanges[nEntry - 1])] = nEntry;
+        }
+    }
+
+    std::vector<size_t> m_vecSlots = std::vector<size_t>(LeastSlots, FreeSlot);
+    size_t m_nFilled = 0;
+};
+
+/// Walks the segments by begin, those with equal begins in their order, and joins each to the open range of its merge
+/// key when it begins within it. The ranges, which take the place of the segments, come out by begin.
+void JoinSegments(std::vector<Segment>& vecSegments)
+{
+    const auto byBegin = [](const Segment& left, const Segment& right) { return left.tBeginTime < right.tBeginTime; };
+    if (!std::is_sorted(vecSegments.begin(), vecSegments.end(), byBegin))
+    {
+        std::stable_sort(vecSegments.begin(), vecSegments.end(), byBegin);
+    }
+    COpenRanges openRanges;
+    size_t nRanges = 0;
     for (const Segment& segment : vecSegments)
     {
-        if (!vecJoined.empty() && vecJoined.back().MergeKey() == segment.MergeKey() &&
-            segment.tBeginTime <= vecJoined.back().tEndTime)
+        const size_t nSlot = openRanges.SlotOf(vecSegments, segment);
+        const size_t nOpen = openRanges.RangeIn(nSlot);
+        if (nOpen != COpenRanges::None && segment.tBeginTime <= vecSegments[nOpen].tEndTime)
         {
-            vecJoined.back().tEndTime = std::max(vecJoined.back().tEndTime, segment.tEndTime);
+            vecSegments[nOpen].tEndTime = std::max(vecSegments[nOpen].tEndTime, segment.tEndTime);
         }
         else
         {
-            vecJoined.push_back(segment);
+            vecSegments[nRanges] = segment;
+            openRanges.Open(vecSegments, nSlot, nRanges++);
         }
     }
-    return vecJoined;
+    vecSegments.resize(nRanges);
 }
 
 struct Candidate
@@ -263,17 +365,29 @@ std::optional<PlaybackFileParam> FindEarlierFile(const RecordFileSet& struSet, P
 
 MergedRanges MergeRecordFiles(const RecordFileSet& struSet, const std::function<bool(int64_t)>& isDst)
 {
-    std::vector<Segment> vecJoined = JoinSegments(CollectSegments(struSet, isDst));
-    std::stable_sort(vecJoined.begin(), vecJoined.end(),
-                     [](const Segment& left, const Segment& right) { return left.tBeginTime < right.tBeginTime; });
+    std::vector<Segment> vecRanges = CollectSegments(struSet, isDst);
+    JoinSegments(vecRanges);
 
-    MergedRanges vecRanges;
-    vecRanges.reserve(vecJoined.size());
-    for (const Segment& segment : vecJoined)
+    // Ranges with equal begins go by merge key. Only these compare names.
+    for (auto itFirst = vecRanges.begin(); itFirst != vecRanges.end();)
     {
-        vecRanges.emplace_back(*segment.pFile).tEndTime = segment.tEndTime;
+        const auto itLast =
+            std::find_if(itFirst + 1, vecRanges.end(),
+                         [&](const Segment& segment) { return segment.tBeginTime != itFirst->tBeginTime; });
+        if (itLast - itFirst > 1)
+        {
+            std::stable_sort(itFirst, itLast, MergeKeyLess);
+        }
+        itFirst = itLast;
     }
-    return vecRanges;
+
+    MergedRanges vecMerged;
+    vecMerged.reserve(vecRanges.size());
+    for (const Segment& range : vecRanges)
+    {
+        vecMerged.emplace_back(*range.pFile).tEndTime = range.tEndTime;
+    }
+    return vecMerged;
 }
 
 bool Covers(const RecordFileInfo& struFile, int64_t tTime)
