@@ -43,6 +43,45 @@ need() {
         fail "could not install: ${missing[*]}"
 }
 
+# Reads a command's output and, with --pass, writes it on. Whenever 8 s go by without a line written, it says how long
+# the command has run and what it is at: the ctest programs that have started and not ended, or else, when the output
+# is not passed on, its last line. So a long step is never silent for long, and a quick one prints nothing more.
+progress() {
+    local pass=${1:-} line partial='' last='' status start=$SECONDS said=$SECONDS what
+    local -A running=()
+    while :; do
+        IFS= read -r -t 1 line && status=0 || status=$?
+        if ((status > 128)); then
+            # What came of a line that is not complete yet stays for the next read.
+            partial+=$line
+        else
+            line=$partial$line partial=''
+            ((status == 0)) || [[ -n $line ]] || break
+            if [[ -n $pass ]]; then
+                printf '%s\n' "$line"
+                said=$SECONDS
+            fi
+            last=$line
+            if [[ $line =~ ^\ *Start\ +[0-9]+:\ (.+)$ ]]; then
+                running[${BASH_REMATCH[1]}]=1
+            elif [[ $line =~ \ Test\ +#[0-9]+:\ ([^ ]+)\  ]]; then
+                unset "running[${BASH_REMATCH[1]}]"
+            fi
+            ((status == 0)) || break
+        fi
+        if ((SECONDS - said >= 8)); then
+            what=''
+            if ((${#running[@]})); then
+                what="running $(printf '%s\n' "${!running[@]}" | sort | paste -sd ' ')"
+            elif [[ -z $pass ]]; then
+                what=${last:0:100}
+            fi
+            echo "  ... $((SECONDS - start)) s${what:+, $what}"
+            said=$SECONDS
+        fi
+    done
+}
+
 configure() {
     cmake --preset "$1" --log-level=WARNING >/dev/null
 }

@@ -74,7 +74,9 @@ int main(int argc, char** argv)
 {
     if (argc != 3)
     {
-        std::cerr << "usage: DemoHost LIBRARY FOLDER\n";
+        std::cerr << "usage: DemoHost LIBRARY FOLDER\n"
+                     "Loads the plugin from LIBRARY (libKelvane.so, or Kelvane.dll on Windows), takes it through an "
+                     "operator's day, and writes the files that it makes into FOLDER.\n";
         return EXIT_FAILURE;
     }
     try

@@ -72,6 +72,9 @@ public:
     /// that of the file given to `SetStreamParamByFile`. Without one the time is sent as it is. So pass the offset from
     /// the file's begin for a `CloudEx` file, for a central-storage file when `SetRecordFileSet` gave no merged ranges,
     /// and for a device file when none was played by time: a timeline time would be sent whole, past the file's end.
+    /// Afterwards `tEndTime` holds the length sent with the offset, that of the range or file whose begin was taken:
+    /// for a central-storage file played by file, the merged range that covers the time, or 0 when none does; for a
+    /// device file when none was played by time, 0; for `CloudEx`, what was passed.
     virtual int32_t SeekPlayback(PlaybackSeekParam& struParam) = 0;
     /// Also suspends the sampling of the bit rate, until `ResumePlayback`.
     virtual int32_t PausePlayback() = 0;
@@ -279,7 +282,9 @@ public:
     /// Leaves the group at once. Leave this way before destroying the object: a destroy leaves no group, so the
     /// platform keeps it in the group, and a leave that `SetMultiPlayGroup` posted and has not run by then is dropped.
     virtual bool DelFromPlayGroup(int64_t nGroup) = 0;
-    /// These four steer all playbacks of the group. `iPause` 0 resumes.
+    /// These four steer all playbacks of the group. `iPause` 0 resumes. The speed is sent as it is, 1 being normal, but
+    /// held to the range that `SetPlaybackSpeed` can send, -2097152 to 2097152: an infinity as the end on its side, and
+    /// NaN as 0.
     virtual bool SetPlayGroupDirection(int64_t nGroup, uint32_t iDirection) = 0;
     virtual bool SetPlayGroupSpeed(int64_t nGroup, float fSpeed) = 0;
     virtual bool PausePlayGroup(int64_t nGroup, int32_t iPause) = 0;
@@ -318,7 +323,8 @@ public:
     /// 1 when the time lies in the daylight-saving period of the channel's device, otherwise 0.
     virtual int32_t IsTimeInDst(int64_t tTime) = 0;
     /// Which file of which channel set is being played; for central storage, which merged range, and 0. All bits are
-    /// set in both once the last range has been passed. Does nothing for a null pointer.
+    /// set in both once playing forward has passed the last merged range. Past the first range backward, and past the
+    /// last device file either way, both still name the range or file played last. Does nothing for a null pointer.
     virtual void GetPlaybackFileIndex(uint32_t* pFileIndex, uint32_t* pSetIndex) = 0;
     /// The last merged range that covers the time, or backwards the first, with its file's key and name. When there is
     /// none, or a pointer is null, all bits are set and nothing is written.

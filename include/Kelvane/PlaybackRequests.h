@@ -55,7 +55,7 @@ struct LocalPlaybackParam
 struct PlaybackSeekParam
 {
     int64_t tBeginTime = 0; ///< The time to go to; afterwards its offset in the file or range being played.
-    int64_t tEndTime = 0;   ///< Afterwards the length of that file or range.
+    int64_t tEndTime = 0;   ///< Afterwards the length of that file or range, as `IPlayback::SeekPlayback` says.
     float fSpeed = 1.0F;
     uint8_t bBack = 0;
     uint8_t bPlayIFrameMode = 0; ///< Key frames only. For device records this raises the speed to at least 4.

@@ -17,10 +17,14 @@
 //   A feature object may be destroyed while one of its calls is still running on another thread: the call ends
 //   safely, and what it would still begin is not begun or is stopped again (a download start that stops its download
 //   so gives NoDownload; one by file that finds the managers gone is refused, as IDownloadManager.h says).
-//   What stays the host's duty is the order of the two: a destroy must not run at the same time as a call of that
-//   object that the host begins on another thread during or after it. So a worker that makes two calls in a row, and
-//   an observer that destroys the object on the answer to the first, need a flag or a lock of the host's between
-//   them: the second call would begin after the destroy.
+//   What stays the host's duty is the order of the two: a destroy on another thread may overlap a call only when it
+//   follows what that call caused, such as the notification that the call led to. A flag that the calling thread
+//   sets just before the call does not show that the call has begun, and a destroy on the strength of it may come
+//   before the call has taken hold of the object. So a destroy must not run at the same time as a call of that
+//   object that the host begins on another thread during or after it. A worker that makes two calls in a row, and
+//   an observer that destroys the object on the answer to the first, need a lock of the host's that orders the
+//   second call and the destroy: a flag that the worker reads before the second call can be read just before the
+//   destroy, and the second call would then begin after it.
 //
 // Notifications
 //   Observers are called on the host's user-interface loop, the newest first. From inside Notify an observer may

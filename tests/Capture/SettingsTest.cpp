@@ -5,7 +5,9 @@
 #include <StandIn/PlayGroups.h>
 #include <ZORVA/Fisheye.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace Kelvane::Testing
@@ -51,6 +53,38 @@ TEST_F(SettingsTest, GroupIsJoinedAndLeftOnThePool)
     RunAll();
     EXPECT_EQ(groups.GroupOf(iSession), 0);
     EXPECT_THAT(recorder.All(), IsEmpty());
+}
+
+TEST_F(SettingsTest, GroupSpeedIsSentAsItIsWithinTheRangeOfASingleSpeed)
+{
+    StartStream();
+    const int64_t nGroup = pPlayback->OpenPlayGroup();
+    pPlayback->SetMultiPlayGroup(static_cast<uint64_t>(nGroup));
+    RunAll();
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    for (const auto& [fSpeed, dSent] : {std::pair{0.3F, static_cast<double>(0.3F)},
+                                        {-4.0F, -4.0},
+                                        {Infinity, 2097152.0},
+                                        {-Infinity, -2097152.0},
+                                        {1e30F, 2097152.0},
+                                        {NAN, 0.0},
+                                        {-NAN, 0.0}})
+    {
+        platform.ClearCalls();
+        EXPECT_TRUE(pPlayback->SetPlayGroupSpeed(nGroup, fSpeed));
+        const auto vecCalls = platform.Calls("ZORVA_SetSyncPlaybackSpeed");
+        ASSERT_EQ(vecCalls.size(), 1U) << fSpeed;
+        EXPECT_EQ(vecCalls[0].Float(3), dSent) << fSpeed;
+    }
+
+    // A speed that is not a number leaves the stream standing, and it runs on at the next speed.
+    const int64_t tPlayed = pPlayback->GetPlayedTime();
+    runtime.AdvanceClock(2000);
+    EXPECT_EQ(pPlayback->GetPlayedTime(), tPlayed);
+    EXPECT_TRUE(pPlayback->SetPlayGroupSpeed(nGroup, 2));
+    runtime.AdvanceClock(2000);
+    EXPECT_EQ(pPlayback->GetPlayedTime(), tPlayed + 4);
+    EXPECT_TRUE(pPlayback->ClosePlayGroup(nGroup));
 }
 
 TEST_F(SettingsTest, DestroyLeavesNoGroupNorALeaveThatWasPosted)

@@ -89,6 +89,7 @@ TEST_F(ContinueTest, CentralStorageBackwards)
     struRequest.bBackPlay = 1;
     Start(RecordSource::Center, 31);
     EXPECT_EQ(PlayToEnd(), (Lines{"26 31 33 c", "20 25 28 b", "10 15 16 a"}));
+    EXPECT_EQ(Position(), std::pair(0, 0));
     EXPECT_TRUE(Logged(6, "iCurFileCount = 0 iCurFileIndex = 0"));
 }
 
@@ -106,6 +107,7 @@ TEST_F(ContinueTest, DeviceBackwards)
     struRequest.bBackPlay = 1;
     Start(RecordSource::Device, 31);
     EXPECT_EQ(PlayToEnd(), (Lines{"10 31 31 ", "20 20 25 ", "10 10 16 "}));
+    EXPECT_EQ(Position(), std::pair(0, 0));
 }
 
 TEST_F(ContinueTest, RequestCanForbidMovingOn)

@@ -89,6 +89,65 @@ TEST_F(TransportTest, SeekInAFilePlayedByFileIsRelativeToWhatThePlaybackKnowsOfI
     EXPECT_EQ(Seek({1200, 9, 1, 0, 0}), (Values{200, 600, 1024, 0, 0}));
 }
 
+TEST_F(TransportTest, FileStartedAfterItsBeginIsMeasuredAsItsSeeksAre)
+{
+    // An hour's file played from 30 minutes in, then sought to 45 minutes. A cloud file is started and sought by
+    // offsets from its own begin; a central-storage file without merged ranges starts at its begin and is sought by
+    // the offset that the host passes.
+    const struct
+    {
+        int32_t iRecordSource;
+        int64_t tSeekTime;
+        int64_t tPlayedAtStart;
+        int64_t tSentLength;
+    } cases[] = {
+        {RecordSource::Cloud, 12700, 1800, 3599},
+        {RecordSource::CloudEx, 2700, 1800, 9},
+        {RecordSource::Center, 2700, 0, 0},
+    };
+    for (const auto& c : cases)
+    {
+        NewPlayback();
+        PlaybackFileParam struFile;
+        struFile.iRecordSource = c.iRecordSource;
+        struFile.tBeginTime = 10000;
+        struFile.tPlayTime = 11800;
+        struFile.tEndTime = 13599;
+        pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(4, 0), Event(10, 0))) << c.iRecordSource;
+        runtime.AdvanceClock(2000);
+        EXPECT_EQ(pPlayback->GetPlayedTime(), c.tPlayedAtStart + 2) << c.iRecordSource;
+
+        EXPECT_EQ(Seek({c.tSeekTime, 9, 1, 0, 0}), (Values{2700, c.tSentLength, 1024, 0, 0})) << c.iRecordSource;
+        runtime.AdvanceClock(2000);
+        EXPECT_EQ(pPlayback->GetPlayedTime(), 2702) << c.iRecordSource;
+        if (RecordSource::IsCloud(c.iRecordSource))
+        {
+            EXPECT_EQ(pPlayback->GetFrameTime(), 2702) << c.iRecordSource;
+        }
+        runtime.AdvanceClock(896000);
+        EXPECT_THAT(TakeEvents(), IsEmpty()) << c.iRecordSource;
+        runtime.AdvanceClock(1500);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0))) << c.iRecordSource;
+    }
+
+    // Without a play time, or with one past the end, a cloud file has nothing to play.
+    for (const int64_t tPlayTime : {0, 14000})
+    {
+        NewPlayback();
+        PlaybackFileParam struFile;
+        struFile.iRecordSource = RecordSource::Cloud;
+        struFile.tBeginTime = 10000;
+        struFile.tPlayTime = tPlayTime;
+        struFile.tEndTime = 13599;
+        pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
+        pPlayback->StartPlayback();
+        runtime.AdvanceClock(500);
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(4, 0), Event(10, 0), Event(3, 0))) << tPlayTime;
+    }
+}
+
 TEST_F(TransportTest, SpeedIsSentScaledAndHeldToTheRange)
 {
     StartStream();

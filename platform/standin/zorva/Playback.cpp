@@ -76,6 +76,23 @@ Stream MakeStream(const PlaybackByTimeStartRecord& struRecord, PlaybackStartAnsw
     return struStream;
 }
 
+/// A cloud file is started by the offsets of the play time and of its end from its own begin. Its stream counts from
+/// that begin, as its seeks do, and starts at the play time.
+Stream MakeStream(const PlaybackByFileStartRecord& struRecord)
+{
+    const bool bBackward = struRecord.iBackPlay != 0;
+    if (struRecord.iRecordSource != CloudSource && struRecord.iRecordSource != CloudExSource)
+    {
+        return MakeStream(struRecord.struCallbacks, struRecord.tBeginTime, struRecord.tEndTime, bBackward);
+    }
+    Stream struStream = MakeStream(struRecord.struCallbacks, 0, struRecord.tEndTime, bBackward);
+    if (struRecord.tBeginTime > 0)
+    {
+        struStream.MoveTo(static_cast<double>(struRecord.tBeginTime));
+    }
+    return struStream;
+}
+
 int32_t Start(int32_t iMediaSessionId, const Stream& struStream)
 {
     Streams().Play(iMediaSessionId, struStream);
@@ -129,8 +146,7 @@ int32_t ZORVA_StartPlaybackByTimeEx2(int32_t iSdkHandle, const PlaybackByTimeSta
 int32_t ZORVA_StartPlaybackByFileEx(int32_t iSdkHandle, const PlaybackByFileStartRecord* pRecord,
                                     int32_t iMediaSessionId, void* pReserved)
 {
-    const Stream struStream =
-        MakeStream(pRecord->struCallbacks, pRecord->tBeginTime, pRecord->tEndTime, pRecord->iBackPlay != 0);
+    const Stream struStream = MakeStream(*pRecord);
     return CPlatform::Serve(
         __func__, [&] { return Start(iMediaSessionId, struStream); }, iSdkHandle, pRecord, iMediaSessionId, pReserved);
 }

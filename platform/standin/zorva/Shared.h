@@ -17,6 +17,8 @@ namespace StandIn
 // The record sources that answer in ways of their own.
 constexpr int32_t DeviceSource = 2;
 constexpr int32_t CenterSource = 3;
+constexpr int32_t CloudSource = 6;
+constexpr int32_t CloudExSource = 9;
 
 inline CRecordings& Recordings()
 {

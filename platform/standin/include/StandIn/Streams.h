@@ -20,7 +20,7 @@ struct Stream
 {
     PlaybackCallbacks struCallbacks{};
     bool bLocal = false;
-    int64_t tBeginTime = 0; ///< As the start gave it.
+    int64_t tBeginTime = 0; ///< As the start gave it; for a cloud file 0, its begin, from which its offsets count.
     double dLength = 0;     ///< Seconds.
     double dPosition = 0;   ///< Seconds from the begin.
     bool bBackward = false;
@@ -42,7 +42,7 @@ struct Stream
 /// From the platform's own threads, a stream reports its start and its frame information at once. It then plays in
 /// steps of `TickMs`, reports the end of its data, and one step later pushes the end of rendering, unless it was
 /// continued meanwhile. A start from a device's own storage is narrowed to the recording that `CRecordings` has at the
-/// play time, if it has one.
+/// play time, if it has one. A cloud file's stream spans the whole file and begins at the play time's offset.
 class CStreams
 {
 public:

@@ -1,6 +1,7 @@
 // Groups of playbacks that run in step. The platform keeps a group; the session keeps nothing of it.
 
 #include "Playback/Playback.h"
+#include "Playback/Speed.h"
 
 #include <ZORVA/SyncPlayback.h>
 
@@ -54,7 +55,8 @@ bool CPlayback::SetPlayGroupDirection(int64_t nGroup, uint32_t iDirection)
 
 bool CPlayback::SetPlayGroupSpeed(int64_t nGroup, float fSpeed)
 {
-    return CallPlatform(ZORVA_SetSyncPlaybackSpeed, nGroup, fSpeed) == ZORVA_OK;
+    // A group is sent the speed itself, but no more than a single playback could be sent.
+    return CallPlatform(ZORVA_SetSyncPlaybackSpeed, nGroup, static_cast<float>(HoldSpeed(fSpeed))) == ZORVA_OK;
 }
 
 bool CPlayback::PausePlayGroup(int64_t nGroup, int32_t iPause)

@@ -3,6 +3,7 @@
 #include "Playback/Playback.h"
 
 #include "Frame/Bounds.h"
+#include "Playback/Speed.h"
 
 #include <algorithm>
 
@@ -12,11 +13,6 @@ namespace
 {
 
 constexpr float LeastIFrameSpeed = 4.0F;
-
-int32_t ScaleSpeed(float fSpeed)
-{
-    return TruncateToInt32(static_cast<double>(fSpeed) * ZORVA_NORMAL_SPEED);
-}
 
 /// The platform seeks by an offset into the file or range being played, and wants its length as well.
 void MakeRelative(PlaybackSeekParam& struParam, int64_t tBeginTime, int64_t tEndTime)
