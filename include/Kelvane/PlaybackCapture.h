@@ -37,8 +37,9 @@ constexpr int32_t Parts31Time = 7;
 ///
 /// Characters that a file name cannot hold are dropped, and the name is shortened where that keeps the path within 259
 /// UTF-16 units. No file is overwritten: a name that is taken, in any spelling of its folder, gets "(1)", "(2)" and so
-/// on. The event has the real path. A byte that is not UTF-8 stays where POSIX names a file by it; Windows cannot, and
-/// a name that is shortened loses it too.
+/// on. A relative folder is the one current when the picture is written, so its pictures also give way to waiting
+/// pictures of the same name in any folder that may be that one. The event has the real path. A byte that is not UTF-8
+/// stays where POSIX names a file by it; Windows cannot, and a name that is shortened loses it too.
 struct PictureCaptureParam
 {
     int32_t iCount = 0; ///< These three are the plugin's own; leave them 0.
