@@ -88,6 +88,10 @@ TEST_F(SystemTest, PathsMayBeOneEntryInEverySpellingAndUnderAnyCurrentFolder)
         {"///here/x.jpg", "/here/x.jpg", true, false},
         {"/x", "C:/x", false, true},
         {"/x", "//s/share/x", false, true},
+        {"\\\\?\\D:\\pics\\x", "D:/pics/x", true, true},
+        {"//./d:/pics/x", "D:/pics/x", false, true},
+        {"\\\\?\\UNC\\s\\share\\x", "//s/share/x", false, true},
+        {"\\\\?\\D:\\pics\\x", "//?/D:/other/x", false, false},
         // What follows a current folder may follow any.
         {"pics/x.jpg", "/here/pics/x.jpg", true, true},
         {"pics/x.jpg", "C:/HERE/pics/x.jpg", true, true},

@@ -22,6 +22,25 @@ bool BeginsWithDrive(const Native& strPath)
     return PathsHaveDrives() && strPath.size() >= 2 && strPath[1] == Unit(':');
 }
 
+/// On Windows the path without the prefix of a long one: "//?/D:/x" is "D:/x", and "//?/UNC/server/name" is
+/// "//server/name". "//./" is alike.
+Native WithoutLongPrefix(const Native& strPath)
+{
+    const bool bPrefix = PathsHaveDrives() && strPath.size() >= 4 && IsSeparator(strPath[0]) &&
+                         IsSeparator(strPath[1]) && (strPath[2] == Unit('?') || strPath[2] == Unit('.')) &&
+                         IsSeparator(strPath[3]);
+    if (!bPrefix)
+    {
+        return strPath;
+    }
+    const Native strShare = {Unit('U'), Unit('N'), Unit('C')};
+    if (strPath.compare(4, 3, strShare) == 0 && (strPath.size() == 7 || IsSeparator(strPath[7])))
+    {
+        return Native(2, Unit('/')) + strPath.substr(std::min<size_t>(strPath.size(), 8));
+    }
+    return strPath.substr(4);
+}
+
 /// Whether the names end with all of `vecTail`.
 bool EndsWith(const std::vector<Native>& vecNames, const std::vector<Native>& vecTail)
 {
@@ -34,6 +53,7 @@ PathKey KeyOfPath(const std::string& strUtf8)
 {
     Native strPath = NativePath(strUtf8).native();
     FoldFileSystemCase(strPath);
+    strPath = WithoutLongPrefix(strPath);
     const Native strHere(1, Unit('.'));
     const Native strUp(2, Unit('.'));
 

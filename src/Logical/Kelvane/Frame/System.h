@@ -36,9 +36,9 @@ std::string HeldPath(const std::string& strUtf8);
 boost::filesystem::path NativePath(const std::string& strUtf8);
 
 /// Where a path may lead, as the file system tells paths apart. Both separators, repeated ones and "." folders are
-/// alike, and on Windows the letter case and the ".." folders that its text resolves. A folder that the text alone
-/// does not fix, one from a current folder or above a "..", may be any: the current folder may change before a file
-/// is written through the text.
+/// alike, and on Windows the letter case, the prefix of a long path and the ".." folders that its text resolves. A
+/// folder that the text alone does not fix, one from a current folder or above a "..", may be any: the current folder
+/// may change before a file is written through the text.
 struct PathKey
 {
     using Native = boost::filesystem::path::string_type;
