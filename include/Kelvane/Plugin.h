@@ -41,6 +41,10 @@
 //   host has shut the platform's library down. Let the pool run those tasks, do not discard them: a destroyed playback
 //   leaves the release of its stream there.
 //
+// Texts
+//   Texts are UTF-8. One longer than the platform's field for it is cut after the last whole character that fits;
+//   bytes that are not UTF-8 go as they are.
+//
 // Compatibility
 //   Hosts call operations by position and read records by field order, so neither ever changes. The interfaces pass
 //   C++ library types: build the plugin with the host's compiler and headers.

@@ -54,17 +54,17 @@ TEST_F(RecordingTest, FirstFoldersAreMadeBehindADoubledRoot)
 
 TEST_F(RecordingTest, WalkGoesOnPastAShareNameThatCannotBeMade)
 {
-    const std::string strPath = folder.Path("clip.rec");
-    const std::string strFolder = strPath.substr(0, strPath.rfind('/'));
-    if (strPath.front() != '/' || std::count(strFolder.begin(), strFolder.end(), '/') != 2)
+    const std::string strFolder = folder.Path();
+    if (strFolder.front() != '/')
     {
-        GTEST_SKIP() << "the folder is not where a doubled root has its share";
+        GTEST_SKIP() << "here two leading separators name a server";
     }
-    // A link to nothing can be neither examined nor made.
-    std::filesystem::remove(std::filesystem::u8path(strFolder));
-    std::filesystem::create_directory_symlink(std::filesystem::u8path(strFolder + "-missing"),
-                                              std::filesystem::u8path(strFolder));
-    EXPECT_TRUE(CPlayback::MakeDirectories(("/" + strPath).c_str()));
+    // The server is the folder's first name, which is there; the share's name is longer than any that a file system
+    // holds, so it can be neither examined nor made.
+    const std::string strServer = strFolder.substr(0, strFolder.find('/', 1));
+    const std::string strShare(300, 's');
+    EXPECT_TRUE(CPlayback::MakeDirectories(("/" + strServer + "/" + strShare + "/clip.rec").c_str()));
+    EXPECT_FALSE(CPlayback::MakeDirectories((strServer + "/" + strShare + "/clip.rec").c_str()));
 }
 
 TEST_F(RecordingTest, FoldersBelowAShareThatCannotBeExaminedAreMade)

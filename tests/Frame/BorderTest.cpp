@@ -30,6 +30,35 @@ TEST_F(BorderTest, TextsStayInsideTheirField)
     EXPECT_EQ(ReadText(struRecord.szField), "");
 }
 
+TEST_F(BorderTest, TextsAreCutAfterTheirLastWholeCharacter)
+{
+    // Texts for a field with room for 3 bytes, and what it holds.
+    const std::pair<const char*, const char*> cases[] = {
+        {"ab\xC3\xA9", "ab"},
+        {"a\xC3\xA9", "a\xC3\xA9"},
+        {"a\xE9\x97\xA8", "a"},
+        {"\xE9\x97\xA8x", "\xE9\x97\xA8"},
+        {"\xF0\x9F\x8E\xA5", ""},
+        // Bytes that are not UTF-8 are kept as they are.
+        {"ab\xC3x", "ab\xC3"},
+        {"ab\xE9\x97", "ab\xE9"},
+        {"ab\xA9\xA9", "ab\xA9"},
+        {"ab\xED\xA0\x80", "ab\xED"},
+        {"\xA9\xA9\xA9\xA9", "\xA9\xA9\xA9"},
+    };
+    for (const auto& [szText, szKept] : cases)
+    {
+        struct
+        {
+            char szField[4];
+            char cNext;
+        } struRecord = {{}, 'e'};
+        CopyText(struRecord.szField, szText);
+        EXPECT_EQ(ReadText(struRecord.szField), szKept) << szText;
+        EXPECT_EQ(struRecord.cNext, 'e');
+    }
+}
+
 TEST_F(BorderTest, CountsAreHeldToTheirArray)
 {
     const int32_t items[] = {1, 2, 3};

@@ -19,13 +19,6 @@ constexpr char ForeignName[] = "Tür 门 🎥";
 
 constexpr bool Windows = std::is_same_v<boost::filesystem::path::value_type, wchar_t>;
 
-/// Current folders of a process on drive C: that has been on drive D: too.
-boost::filesystem::path::string_type CurrentFolderForTest(const boost::filesystem::path::string_type& strDrive)
-{
-    const bool bDriveD = !strDrive.empty() && (strDrive[0] == 'D' || strDrive[0] == 'd');
-    return NativePath(bDriveD ? "D:\\d" : Windows ? "C:\\here" : "/here").native();
-}
-
 class SystemTest : public testing::Test
 {
 protected:
@@ -69,9 +62,9 @@ TEST_F(SystemTest, InvalidSequencesAreKeptWhereTheSystemCanNameThem)
     EXPECT_EQ(HeldPath("a\xE9/b"), Windows ? "a/b" : "a\xE9/b");
 }
 
-TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)
+TEST_F(SystemTest, PathsMayBeOneEntryInEverySpellingAndUnderAnyCurrentFolder)
 {
-    // Two paths, and whether they are the same on POSIX and on Windows.
+    // Two paths, and whether they may name one entry on POSIX and on Windows.
     const std::tuple<const char*, const char*, bool, bool> cases[] = {
         {"a/b/c.jpg", "a\\b\\c.jpg", true, true},
         {"a/b/c.jpg", "a//b///c.jpg", true, true},
@@ -80,44 +73,57 @@ TEST_F(SystemTest, PathKeyIsOneForAllSpellingsOfAPath)
         {"/r/x", "\\r/./x", true, true},
         {"//s/share/x", "\\\\s\\share//x", true, true},
         {"//s/share/x", "/s/share/x", true, false},
-        {"/a", "a", false, false},
+        {"/a/x", "/b/x", false, false},
         {"a/b", "a/c", false, false},
         {"D:/Pics/A.jpg", "d:\\pics\\a.JPG", false, true},
         {"x\xFFy", "xy", false, true},
-        {"a/b/../c.jpg", "a/c.jpg", false, true},
-        {"/r/../../x", "/x", false, true},
-        {"//s/share/../x", "//s/share/x", false, true},
-        {"D:/../x", "D:/x", false, true},
-        {"../x", "x", false, false},
-        {"a/../../x", "../x", false, true},
-        {"D:a/../x", "D:x", false, true},
-        {"D:a/../x", "x", false, false},
-        {"D:a/../../x", "D:../x", false, true},
-        {"D:a/../../x", "../x", false, false},
-        {"D:/a/../../x", "D:x", false, false},
-        {"pics/x.jpg", "/here/pics/x.jpg", true, true},
-        {"pics/x.jpg", "C:/HERE/pics/x.jpg", false, true},
+        {"/r/../../x", "/x", true, true},
+        {"/r/x/../y", "/r/y", true, true},
+        {"/r/x/../y", "/r/z", false, false},
+        {"//s/share/../x", "//s/share/x", true, true},
+        {"//s/share/../x", "//s/other/x", true, false},
+        {"D:/../x", "D:/x", true, true},
+        {"D:/../x", "D:/d/x", true, false},
         {"//here/x.jpg", "/here/x.jpg", true, false},
         {"///here/x.jpg", "/here/x.jpg", true, false},
-        {"../x", "/x", false, true},
         {"/x", "C:/x", false, true},
+        {"/x", "//s/share/x", false, true},
+        {"\\\\?\\D:\\pics\\x", "D:/pics/x", true, true},
+        {"//./d:/pics/x", "D:/pics/x", false, true},
+        {"\\\\?\\UNC\\s\\share\\x", "//s/share/x", false, true},
+        {"\\\\?\\D:\\pics\\x", "//?/D:/other/x", false, false},
+        // What follows a current folder may follow any.
+        {"pics/x.jpg", "/here/pics/x.jpg", true, true},
+        {"pics/x.jpg", "C:/HERE/pics/x.jpg", true, true},
+        {"pics/x.jpg", "//s/share/pics/x.jpg", true, true},
+        {"pics/x.jpg", "x.jpg", true, true},
+        {"/a", "a", true, true},
+        {"pics/x.jpg", "/here/x.jpg", false, false},
+        {"pics/x.jpg", "other/x.jpg", false, false},
+        {"../x", "x", true, true},
+        {"../x", "/x", true, true},
+        {"a/b/../c.jpg", "a/c.jpg", true, true},
+        {"a/b/../c.jpg", "/d/c.jpg", true, false},
+        {"a/../../x", "../x", true, true},
         {"D:x", "D:/d/x", false, true},
         {"D:x", "C:x", false, false},
+        {"D:x", "C:/x", false, false},
+        {"D:x", "//s/share/x", false, false},
         {"C:x", "x", false, true},
+        {"D:a/../x", "D:x", false, true},
+        {"D:a/../x", "x", true, true},
+        {"D:a/../../x", "../x", true, true},
+        {"D:a/../../x", "D:../x", true, true},
+        {"D:a/../../x", "C:../x", true, false},
+        {"D:/a/../../x", "D:x", false, true},
     };
-    for (const auto& [szPath1, szPath2, bSameOnPosix, bSameOnWindows] : cases)
+    for (const auto& [szPath1, szPath2, bPosix, bWindows] : cases)
     {
-        EXPECT_EQ(PathKey(szPath1, CurrentFolderForTest) == PathKey(szPath2, CurrentFolderForTest),
-                  Windows ? bSameOnWindows : bSameOnPosix)
+        EXPECT_EQ(MayBeOneEntry(KeyOfPath(szPath1), KeyOfPath(szPath2)), Windows ? bWindows : bPosix)
             << szPath1 << " " << szPath2;
+        EXPECT_EQ(MayBeOneEntry(KeyOfPath(szPath2), KeyOfPath(szPath1)), Windows ? bWindows : bPosix)
+            << szPath2 << " " << szPath1;
     }
-}
-
-TEST_F(SystemTest, PathKeyTakesARelativePathFromTheCurrentFolder)
-{
-    const std::string strHere = boost::locale::conv::utf_to_utf<char>(boost::filesystem::current_path().native());
-    EXPECT_EQ(PathKey("pics/x.jpg"), PathKey(strHere + "/pics/x.jpg"));
-    EXPECT_NE(PathKey("pics/x.jpg"), PathKey(strHere + "/x.jpg"));
 }
 
 TEST_F(SystemTest, LibraryLoadsFromAPathOutsideAscii)

@@ -1,6 +1,7 @@
 #include "Support/TempFolder.h"
 #include "Support/WorldTest.h"
 
+#include "Frame/System.h"
 #include "Picture/Picture.h"
 #include "Picture/PictureName.h"
 
@@ -8,6 +9,7 @@
 #include <boost/locale/encoding_utf.hpp>
 
 #include <list>
+#include <type_traits>
 
 namespace Kelvane::Testing
 {
@@ -15,6 +17,8 @@ namespace
 {
 
 const std::string Time = "2024_03_05_14_07_09";
+
+constexpr bool Windows = std::is_same_v<boost::filesystem::path::value_type, wchar_t>;
 
 std::string Repeat(const std::string& strText, size_t nTimes)
 {
@@ -155,6 +159,42 @@ TEST_F(PictureNameTest, AFolderNamedFromTheCurrentOneAndInFullIsClaimedOnce)
     EXPECT_EQ(ResolveDuplicateFileName(strFolder, "x", ".jpg", Lasting()), strFolder + "x.jpg");
     EXPECT_EQ(ResolveDuplicateFileName(strHere + "/" + strFolder, "x", ".jpg", Lasting()),
               strHere + "/" + strFolder + "x(1).jpg");
+}
+
+TEST_F(PictureNameTest, ARelativeFolderIsClaimedOnceWhateverTheCurrentFolder)
+{
+    const std::string strFolder = "missing-picture-folder/";
+    const CTempFolder other;
+    const std::string strOther = other.Path() + "/" + strFolder;
+    const auto next = [&](const std::string& strDirectory)
+    { return ResolveDuplicateFileName(strDirectory, "x", ".jpg", Lasting()); };
+
+    EXPECT_EQ(next(strFolder), strFolder + "x.jpg");
+    const boost::filesystem::path here = boost::filesystem::current_path();
+    // The pictures are written later, through their texts, in whatever folder is current then.
+    boost::filesystem::current_path(NativePath(other.Path()));
+    const std::string strSecond = next(strFolder);
+    const std::string strThird = next(strOther);
+    boost::filesystem::current_path(here);
+    EXPECT_EQ(strSecond, strFolder + "x(1).jpg");
+    EXPECT_EQ(strThird, strOther + "x(2).jpg");
+    EXPECT_EQ(next(other.Path() + "/another/"), other.Path() + "/another/x.jpg");
+}
+
+TEST_F(PictureNameTest, AFolderOnADriveThatIsNotThereIsClaimedWithoutAskingTheDrive)
+{
+    std::string strDrive = "Q:";
+    while (strDrive[0] < 'Z' && boost::filesystem::exists(NativePath(strDrive + "/")))
+    {
+        ++strDrive[0];
+    }
+    const auto next = [&](const std::string& strDirectory)
+    { return ResolveDuplicateFileName(strDirectory, "x", ".jpg", Lasting()); };
+
+    EXPECT_EQ(next(strDrive + "pics/"), strDrive + "pics/x.jpg");
+    EXPECT_EQ(next(strDrive + "pics/"), strDrive + "pics/x(1).jpg");
+    // On Windows a drive's current folder may be its root; elsewhere these are two relative folders.
+    EXPECT_EQ(next(strDrive + "/pics/"), strDrive + (Windows ? "/pics/x(2).jpg" : "/pics/x.jpg"));
 }
 
 TEST_F(PictureNameTest, SecondLimitMeasuresTheNameThatWasTaken)

@@ -4,6 +4,8 @@
 
 #include <StandIn/Recordings.h>
 
+#include <cstring>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -69,6 +71,22 @@ TEST_F(LockOperateTest, LockByTimeTakesTheFirstItemAndLeavesTheCacheAlone)
     EXPECT_TRUE(WasCalledWith(platform, "ZORVA_LockRecord",
                               LockByTimeRecord{"dev1$1$0$3", 6, {}, Utc(March5), Utc(March5 + Hour), "remark", {}}));
     EXPECT_THAT(Cache().vecLockGroups.at(0).vecLockInfos, IsEmpty());
+}
+
+TEST_F(LockOperateTest, ALongRemarkIsCutAfterItsLastWholeCharacter)
+{
+    std::string strRemark;
+    for (int32_t i = 0; i < 3000; ++i)
+    {
+        strRemark += "\u00E9";
+    }
+    EXPECT_EQ(pLock->OperateRecordLock({listItems, 6, 1, "ref", "long", "short", strRemark, {}}), 0);
+    RunAll();
+    const std::vector<StandIn::CCall> vecCalls = platform.Calls("ZORVA_LockRecord");
+    ASSERT_EQ(vecCalls.size(), 1U);
+    const auto& struRecord = *reinterpret_cast<const LockByTimeRecord*>(vecCalls.back().Text(1).data());
+    EXPECT_EQ(std::string(struRecord.szRemark, strnlen(struRecord.szRemark, sizeof(struRecord.szRemark))),
+              strRemark.substr(0, 126));
 }
 
 TEST_F(LockOperateTest, FilesAreLockedOnTheFirstItemsChannelAndUnlockedOnTheirOwn)

@@ -9,6 +9,7 @@
 #include <ZORVA/RecordTag.h>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 #include <tuple>
 
@@ -237,6 +238,31 @@ TEST_F(RecordTagTest, SavedTagIsSentCachedAndNotifiedUnderThePlatformsId)
                       TagAddRecord{-7, {}, "dev1$1$0$3", "t2", {}, Utc(Noon), {}, 12, 13, {}, 14, "t3", "t4", {}}));
     EXPECT_EQ(Cached(2), Fields({2, Noon, 0, "t1", 11, 12, 13, 0, 14, ChannelId, "t2", "t3", "t4", "t5", SdkHandle}));
     EXPECT_THAT(CachedIds(), ElementsAre(ElementsAre(2), IsEmpty()));
+}
+
+TEST_F(RecordTagTest, LongTextsAreCutAfterTheirLastWholeCharacter)
+{
+    const auto repeat = [](const std::string& strCharacter, size_t nTimes)
+    {
+        std::string strText;
+        while (nTimes-- > 0)
+        {
+            strText += strCharacter;
+        }
+        return strText;
+    };
+    const auto read = [](const auto& szField) { return std::string(szField, strnlen(szField, sizeof(szField))); };
+    struNew.strTagText2 = repeat("\u00E9", 200);
+    struNew.strTagText3 = repeat("\U0001F3A5", 100);
+    struNew.strTagText4 = repeat("\u95E8", 500);
+    EXPECT_EQ(pTag->OperateRecordTag(struNew), 0);
+    RunAll();
+    const std::vector<StandIn::CCall> vecCalls = platform.Calls("ZORVA_AddRecordTag");
+    ASSERT_EQ(vecCalls.size(), 1U);
+    const auto& struRecord = *reinterpret_cast<const TagAddRecord*>(vecCalls.back().Text(1).data());
+    EXPECT_EQ(read(struRecord.szText2), repeat("\u00E9", 127));
+    EXPECT_EQ(read(struRecord.szText3), repeat("\U0001F3A5", 63));
+    EXPECT_EQ(read(struRecord.szText4), repeat("\u95E8", 426));
 }
 
 TEST_F(RecordTagTest, SaveOfACachedTagReplacesItAndModifyNeverAdds)

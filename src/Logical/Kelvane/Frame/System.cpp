@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <vector>
 
 namespace Kelvane
 {
@@ -10,7 +9,7 @@ namespace Kelvane
 namespace
 {
 
-using Native = boost::filesystem::path::string_type;
+using Native = PathKey::Native;
 using Unit = Native::value_type;
 
 bool IsSeparator(Unit c)
@@ -18,87 +17,75 @@ bool IsSeparator(Unit c)
     return c == Unit('/') || c == Unit('\\');
 }
 
-size_t LeadingSeparators(const Native& strPath)
-{
-    return static_cast<size_t>(std::find_if_not(strPath.begin(), strPath.end(), IsSeparator) - strPath.begin());
-}
-
 bool BeginsWithDrive(const Native& strPath)
 {
     return PathsHaveDrives() && strPath.size() >= 2 && strPath[1] == Unit(':');
 }
 
-/// The drive, "D:", or the share, "//server/name", that a path from a root begins with; empty for neither.
-Native DriveOrShare(const Native& strPath)
+/// On Windows the path without the prefix of a long one: "//?/D:/x" is "D:/x", and "//?/UNC/server/name" is
+/// "//server/name". "//./" is alike.
+Native WithoutLongPrefix(const Native& strPath)
 {
-    if (BeginsWithDrive(strPath))
+    const bool bPrefix = PathsHaveDrives() && strPath.size() >= 4 && IsSeparator(strPath[0]) &&
+                         IsSeparator(strPath[1]) && (strPath[2] == Unit('?') || strPath[2] == Unit('.')) &&
+                         IsSeparator(strPath[3]);
+    if (!bPrefix)
     {
-        return strPath.substr(0, 2);
+        return strPath;
     }
-    if (LeadingSeparators(strPath) < 2)
+    const Native strShare = {Unit('U'), Unit('N'), Unit('C')};
+    if (strPath.compare(4, 3, strShare) == 0 && (strPath.size() == 7 || IsSeparator(strPath[7])))
     {
-        return {};
+        return Native(2, Unit('/')) + strPath.substr(std::min<size_t>(strPath.size(), 8));
     }
-    auto itEnd = std::find_if_not(strPath.begin(), strPath.end(), IsSeparator);
-    for (int32_t iName = 0; iName < 2 && itEnd != strPath.end(); ++iName)
-    {
-        itEnd = std::find_if(std::find_if_not(itEnd, strPath.end(), IsSeparator), strPath.end(), IsSeparator);
-    }
-    return {strPath.begin(), itEnd};
+    return strPath.substr(4);
 }
 
-/// The path joined to the current folder that it is relative to, when it is and that folder is known; else as it is.
-Native FromRoot(const Native& strPath, CurrentFolderOf pfnCurrentFolder)
+/// Whether the names end with all of `vecTail`.
+bool EndsWith(const std::vector<Native>& vecNames, const std::vector<Native>& vecTail)
 {
-    const size_t nSeparators = LeadingSeparators(strPath);
-    const bool bDrive = nSeparators == 0 && BeginsWithDrive(strPath);
-    if (nSeparators >= 2 || (nSeparators == 1 && !PathsHaveDrives()) ||
-        (bDrive && strPath.size() > 2 && IsSeparator(strPath[2])))
-    {
-        return strPath;
-    }
-    const Native strCurrent = pfnCurrentFolder(bDrive ? strPath.substr(0, 2) : Native());
-    if (nSeparators == 1)
-    {
-        // On Windows a root without a drive is that of the current folder's drive or share.
-        const Native strStart = DriveOrShare(strCurrent);
-        return strStart.empty() ? strPath : strStart + strPath;
-    }
-    if (strCurrent.empty())
-    {
-        return strPath;
-    }
-    return strCurrent + Unit('/') + (bDrive ? strPath.substr(2) : strPath);
+    return vecTail.size() <= vecNames.size() && std::equal(vecTail.rbegin(), vecTail.rend(), vecNames.rbegin());
 }
 
 } // namespace
 
-Native PathKey(const std::string& strUtf8)
+PathKey KeyOfPath(const std::string& strUtf8)
 {
-    return PathKey(strUtf8, CurrentFolder);
-}
-
-Native PathKey(const std::string& strUtf8, CurrentFolderOf pfnCurrentFolder)
-{
-    const Native strPath = FromRoot(NativePath(strUtf8).native(), pfnCurrentFolder);
+    Native strPath = NativePath(strUtf8).native();
+    FoldFileSystemCase(strPath);
+    strPath = WithoutLongPrefix(strPath);
     const Native strHere(1, Unit('.'));
     const Native strUp(2, Unit('.'));
 
+    PathKey key;
     auto itNames = std::find_if_not(strPath.begin(), strPath.end(), IsSeparator);
-    // On Windows two separators begin a network share, one the root; elsewhere any number begin the root.
-    const size_t nRootEnd = std::min<size_t>(static_cast<size_t>(itNames - strPath.begin()), PathsHaveDrives() ? 2 : 1);
-    const size_t nFixedNames = nRootEnd == 2 ? 2 : 0; ///< Those that ".." cannot leave: a share's server and name.
-    // A drive is a root of its own when a separator follows it, and otherwise stands for its current folder, which
-    // ".." can leave: "D:a/../.." is above that folder, not above the process's.
-    Native strDrive;
-    bool bDriveRoot = false;
-    if (nRootEnd == 0 && BeginsWithDrive(strPath))
+    const size_t nSeparators = static_cast<size_t>(itNames - strPath.begin());
+    // On Windows two separators begin a network share, whose server and name ".." cannot leave, and one the root of
+    // the current drive or share; elsewhere any number begin the root.
+    const bool bShare = PathsHaveDrives() && nSeparators >= 2;
+    bool bFromARoot = nSeparators > 0; ///< Also when the text does not say which: ".." stops there.
+    key.bFromRoot = nSeparators > 0 && (!PathsHaveDrives() || bShare);
+    if (key.bFromRoot)
     {
-        strDrive.assign(strPath, 0, 2);
-        bDriveRoot = strPath.size() > 2 && IsSeparator(strPath[2]);
+        key.strRoot.assign(bShare ? 2 : 1, Unit('/'));
+    }
+    if (bShare)
+    {
+        for (int32_t iName = 0; iName < 2 && itNames != strPath.end(); ++iName)
+        {
+            const auto itEnd = std::find_if(itNames, strPath.end(), IsSeparator);
+            key.strRoot.append(iName > 0 ? 1 : 0, Unit('/')).append(itNames, itEnd);
+            itNames = std::find_if_not(itEnd, strPath.end(), IsSeparator);
+        }
+    }
+    else if (nSeparators == 0 && BeginsWithDrive(strPath))
+    {
+        // A drive is a root of its own when a separator follows it, and otherwise stands for its current folder.
+        bFromARoot = key.bFromRoot = strPath.size() > 2 && IsSeparator(strPath[2]);
+        key.strRoot.assign(strPath, 0, 2).append(key.bFromRoot ? 1 : 0, Unit('/'));
         itNames = std::find_if_not(strPath.begin() + 2, strPath.end(), IsSeparator);
     }
-    std::vector<Native> vecNames;
+
     for (auto itName = itNames; itName != strPath.end();)
     {
         const auto itEnd = std::find_if(itName, strPath.end(), IsSeparator);
@@ -108,29 +95,42 @@ Native PathKey(const std::string& strUtf8, CurrentFolderOf pfnCurrentFolder)
         {
             continue;
         }
-        if (strName == strUp && ParentResolvesByText())
+        if (strName != strUp)
         {
-            if (vecNames.size() > nFixedNames && vecNames.back() != strUp)
-            {
-                vecNames.pop_back();
-                continue;
-            }
-            if (nRootEnd > 0 || bDriveRoot)
-            {
-                continue; // Above a root is the root.
-            }
+            key.vecNames.push_back(std::move(strName));
         }
-        vecNames.push_back(std::move(strName));
+        else if (ParentResolvesByText() && !key.vecNames.empty())
+        {
+            key.vecNames.pop_back();
+        }
+        else if (!ParentResolvesByText() || !bFromARoot)
+        {
+            // Above a root is the root. Any other ".." may lead to any folder of the drive: a link, or a current
+            // folder that the text does not give.
+            key.bFromRoot = false;
+            key.strRoot.resize(BeginsWithDrive(key.strRoot) ? 2 : 0);
+            key.vecNames.clear();
+        }
     }
+    return key;
+}
 
-    Native strKey = strDrive;
-    strKey.append(bDriveRoot ? 1 : nRootEnd, Unit('/'));
-    for (size_t i = 0; i < vecNames.size(); ++i)
+bool MayBeOneEntry(const PathKey& key1, const PathKey& key2)
+{
+    if (key1.bFromRoot && key2.bFromRoot)
     {
-        strKey.append(i > 0 ? 1 : 0, Unit('/')).append(vecNames[i]);
+        return key1.strRoot == key2.strRoot && key1.vecNames == key2.vecNames;
     }
-    FoldFileSystemCase(strKey);
-    return strKey;
+    if (!key1.bFromRoot && !key2.bFromRoot)
+    {
+        const bool bOneDrive = key1.strRoot.empty() || key2.strRoot.empty() || key1.strRoot == key2.strRoot;
+        return bOneDrive && (EndsWith(key1.vecNames, key2.vecNames) || EndsWith(key2.vecNames, key1.vecNames));
+    }
+    const PathKey& keyFixed = key1.bFromRoot ? key1 : key2;
+    const PathKey& keyOpen = key1.bFromRoot ? key2 : key1;
+    // "D:" is on the root "D:/", and on no share.
+    return keyFixed.strRoot.compare(0, keyOpen.strRoot.size(), keyOpen.strRoot) == 0 &&
+           EndsWith(keyFixed.vecNames, keyOpen.vecNames);
 }
 
 } // namespace Kelvane

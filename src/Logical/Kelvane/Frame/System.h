@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Kelvane
 {
@@ -34,29 +35,37 @@ std::string HeldPath(const std::string& strUtf8);
 /// `utf_to_utf<char>(path.native())`: on Windows `path.string()` goes through the local code page.
 boost::filesystem::path NativePath(const std::string& strUtf8);
 
-/// The current folder that a relative path begins in, as the system spells it: the process's for an empty drive, and
-/// on Windows a drive's own for "D:". Empty when the system cannot tell.
-using CurrentFolderOf = boost::filesystem::path::string_type (*)(const boost::filesystem::path::string_type& strDrive);
+/// Where a path may lead, as the file system tells paths apart. Both separators, repeated ones and "." folders are
+/// alike, and on Windows the letter case, the prefix of a long path and the ".." folders that its text resolves. A
+/// folder that the text alone does not fix, one from a current folder or above a "..", may be any: the current folder
+/// may change before a file is written through the text.
+struct PathKey
+{
+    using Native = boost::filesystem::path::string_type;
 
-/// What the file system tells paths apart by: two spellings of one path give one key. A relative path is taken from
-/// the current folder at the time of the call. Both separators, repeated ones and "." folders are alike, and on
-/// Windows the letter case and ".." folders too.
-boost::filesystem::path::string_type PathKey(const std::string& strUtf8);
-/// The same with the current folders given.
-boost::filesystem::path::string_type PathKey(const std::string& strUtf8, CurrentFolderOf pfnCurrentFolder);
+    /// Whether the path leads from a root: "/", or on Windows "D:/" or a network share "//server/name". Otherwise the
+    /// names may follow any folder.
+    bool bFromRoot = false;
+    /// That root when there is one; otherwise the drive, "D:", that a relative path is on; empty for any.
+    Native strRoot;
+    /// The names from the root, or those that follow the folder that the text does not fix. The last is the file's.
+    std::vector<Native> vecNames;
+};
 
-/// The system's current folder. For `PathKey`.
-boost::filesystem::path::string_type CurrentFolder(const boost::filesystem::path::string_type& strDrive);
+PathKey KeyOfPath(const std::string& strUtf8);
+
+/// Whether two paths may name one entry, under some current folders. A needless yes costs a name, a wrong no a file.
+bool MayBeOneEntry(const PathKey& key1, const PathKey& key2);
 
 /// Whether ".." is resolved by the text of the path, as Windows does, rather than through the folder that it names,
-/// which a link may have put elsewhere. For `PathKey`.
+/// which a link may have put elsewhere. For `KeyOfPath`.
 bool ParentResolvesByText();
 
 /// Whether a path may begin with a drive, "D:", and two separators begin a network share, as on Windows. Elsewhere
-/// any number of separators begin the root. For `PathKey`.
+/// any number of separators begin the root. For `KeyOfPath`.
 bool PathsHaveDrives();
 
-/// Folds the letter case that the file system ignores, which only Windows does. For `PathKey`.
+/// Folds the letter case that the file system ignores, which only Windows does. For `KeyOfPath`.
 void FoldFileSystemCase(boost::filesystem::path::string_type& strNative);
 
 } // namespace Kelvane

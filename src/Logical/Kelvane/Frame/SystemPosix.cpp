@@ -1,6 +1,5 @@
 #include "Frame/System.h"
 
-#include <boost/filesystem/operations.hpp>
 #include <boost/locale/encoding_utf.hpp>
 
 #include <sys/stat.h>
@@ -38,12 +37,6 @@ std::string HeldPath(const std::string& strUtf8)
 boost::filesystem::path NativePath(const std::string& strUtf8)
 {
     return strUtf8;
-}
-
-boost::filesystem::path::string_type CurrentFolder(const boost::filesystem::path::string_type&)
-{
-    boost::system::error_code error;
-    return boost::filesystem::current_path(error).native();
 }
 
 bool ParentResolvesByText()

@@ -2,11 +2,7 @@
 
 #include "Frame/Text.h"
 
-#include <boost/filesystem/operations.hpp>
 #include <boost/locale/encoding_utf.hpp>
-
-#include <cstdlib>
-#include <cwctype>
 
 #include <direct.h>
 #include <io.h>
@@ -49,29 +45,6 @@ std::string HeldPath(const std::string& strUtf8)
 boost::filesystem::path NativePath(const std::string& strUtf8)
 {
     return boost::locale::conv::utf_to_utf<wchar_t>(ValidUtf8(strUtf8));
-}
-
-boost::filesystem::path::string_type CurrentFolder(const boost::filesystem::path::string_type& strDrive)
-{
-    if (strDrive.empty())
-    {
-        boost::system::error_code error;
-        return boost::filesystem::current_path(error).native();
-    }
-    const wchar_t cLetter = static_cast<wchar_t>(towupper(strDrive[0]));
-    if (cLetter < L'A' || cLetter > L'Z')
-    {
-        return {};
-    }
-    // Each drive keeps a current folder of its own.
-    wchar_t* szFolder = _wgetdcwd(cLetter - L'A' + 1, nullptr, 0);
-    if (szFolder == nullptr)
-    {
-        return {};
-    }
-    std::wstring strFolder = szFolder;
-    free(szFolder);
-    return strFolder;
 }
 
 bool ParentResolvesByText()

@@ -10,24 +10,33 @@
 namespace Kelvane
 {
 
-/// Fills a text field of a platform record: cut to fit, and always ended with a NUL. Null is an empty text.
+/// A text from outside, up to its first NUL and never past `nCapacity` bytes.
+inline std::string_view ViewText(const char* pText, size_t nCapacity)
+{
+    const char* pEnd = std::char_traits<char>::find(pText, nCapacity, '\0');
+    return {pText, pEnd != nullptr ? static_cast<size_t>(pEnd - pText) : nCapacity};
+}
+
+/// How many bytes of the text fit in `nRoom` without cutting a UTF-8 character: the text's length when it fits, else
+/// `nRoom`, less the bytes of a character that it would cut. Bytes that are not UTF-8 count as they are.
+size_t FittingLength(std::string_view strText, size_t nRoom);
+
+/// Fills a text field of a platform record: cut to fit, after the last whole character, and always ended with a NUL.
+/// Null is an empty text.
 template <size_t Size>
 void CopyText(char (&szField)[Size], const char* szText)
 {
-    norv::NStr::strcpy_x(szField, Size, szText != nullptr ? szText : "");
+    static_assert(Size > 0);
+    const char* szSource = szText != nullptr ? szText : "";
+    // The bytes past the field show whether its last character goes on.
+    const size_t nLength = FittingLength(ViewText(szSource, Size + 3), Size - 1);
+    norv::NStr::strcpy_x(szField, nLength + 1, szSource);
 }
 
 template <size_t Size>
 void CopyText(char (&szField)[Size], const std::string& strText)
 {
     CopyText(szField, strText.c_str());
-}
-
-/// A text from outside, up to its first NUL and never past `nCapacity` bytes.
-inline std::string_view ViewText(const char* pText, size_t nCapacity)
-{
-    const char* pEnd = std::char_traits<char>::find(pText, nCapacity, '\0');
-    return {pText, pEnd != nullptr ? static_cast<size_t>(pEnd - pText) : nCapacity};
 }
 
 /// A text field from outside, up to its first NUL and never past the field.

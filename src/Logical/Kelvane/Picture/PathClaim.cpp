@@ -1,12 +1,10 @@
 #include "Picture/PathClaim.h"
 
-#include "Frame/System.h"
-
 #include <boost/filesystem/operations.hpp>
 #include <boost/thread/lock_guard.hpp>
 #include <boost/thread/mutex.hpp>
 
-#include <unordered_set>
+#include <algorithm>
 #include <utility>
 
 namespace Kelvane
@@ -16,13 +14,7 @@ namespace
 
 boost::mutex g_mutexClaims;
 // Guarded by g_mutexClaims.
-std::unordered_set<boost::filesystem::path::string_type> g_setClaims;
-
-bool AddClaim(const boost::filesystem::path::string_type& strKey)
-{
-    const boost::lock_guard<boost::mutex> lock(g_mutexClaims);
-    return g_setClaims.insert(strKey).second;
-}
+CPathClaim::Claims g_mapClaims;
 
 bool EntryExists(const std::string& strPath)
 {
@@ -36,12 +28,18 @@ bool CPathClaim::Take(const std::string& strPath)
 {
     Release();
 
-    auto strKey = PathKey(strPath);
-    if (!AddClaim(strKey))
+    PathKey key = KeyOfPath(strPath);
+    PathKey::Native strFileName = key.vecNames.empty() ? PathKey::Native() : key.vecNames.back();
     {
-        return false;
+        const boost::lock_guard<boost::mutex> lock(g_mutexClaims);
+        const auto [itBegin, itEnd] = g_mapClaims.equal_range(strFileName);
+        if (std::any_of(itBegin, itEnd,
+                        [&](const Claims::value_type& claim) { return MayBeOneEntry(key, claim.second); }))
+        {
+            return false;
+        }
+        m_itClaim = g_mapClaims.emplace(std::move(strFileName), std::move(key));
     }
-    m_key = std::move(strKey);
 
     // The disk comes second: a picture is written before its claim ends, so one of the two tests sees it.
     if (EntryExists(strPath))
@@ -54,11 +52,11 @@ bool CPathClaim::Take(const std::string& strPath)
 
 void CPathClaim::Release()
 {
-    if (m_key)
+    if (m_itClaim)
     {
         const boost::lock_guard<boost::mutex> lock(g_mutexClaims);
-        g_setClaims.erase(*m_key);
-        m_key.reset();
+        g_mapClaims.erase(*m_itClaim);
+        m_itClaim.reset();
     }
 }
 

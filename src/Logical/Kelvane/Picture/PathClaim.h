@@ -1,7 +1,8 @@
 #pragma once
 
-#include <boost/filesystem/path.hpp>
+#include "Frame/System.h"
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -13,18 +14,22 @@ namespace Kelvane
 class CPathClaim
 {
 public:
+    /// The claims of the process by the name of their file, which two paths of one file share.
+    using Claims = std::multimap<PathKey::Native, PathKey>;
+
     CPathClaim() = default;
     ~CPathClaim() { Release(); }
     CPathClaim(const CPathClaim&) = delete;
     CPathClaim& operator=(const CPathClaim&) = delete;
 
-    /// Gives up the path it held and claims this one. False when the path is claimed already, in any spelling, or
-    /// something exists there. A path that cannot be examined counts as free: writing it will tell.
+    /// Gives up the path it held and claims this one. False when a claimed path may be the same, in any spelling and
+    /// under any current folder, or something exists there. A path that cannot be examined counts as free: writing
+    /// it will tell.
     bool Take(const std::string& strPath);
     void Release();
 
 private:
-    std::optional<boost::filesystem::path::string_type> m_key; ///< The path as the file system tells it apart.
+    std::optional<Claims::iterator> m_itClaim;
 };
 
 } // namespace Kelvane
