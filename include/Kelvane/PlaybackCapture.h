@@ -38,7 +38,8 @@ constexpr int32_t Parts31Time = 7;
 /// Characters that a file name cannot hold are dropped, and the name is shortened where that keeps the path within 259
 /// UTF-16 units. The limits count UTF-16 units, not bytes: on POSIX, where a file system holds names of at most 255
 /// bytes, a longer name, such as 90 Chinese characters, is not written, and its event tells the failure. No file is
-/// overwritten: a name that is taken, in any spelling of its folder, gets "(1)", "(2)" and so on. A relative folder is
+/// overwritten: a name that is taken, in any spelling of its folder's path, gets "(1)", "(2)" and so on; a folder
+/// reached through a link is another path, so give one folder through one path. A relative folder is
 /// the one current when the picture is written, so its pictures also give way to waiting pictures of the same name in
 /// any folder that may be that one. The event has the real path. A byte that is not UTF-8 stays where POSIX names a
 /// file by it; Windows cannot, and a name that is shortened loses it too.
