@@ -375,5 +375,57 @@ TEST_F(RefusedStartTest, ChangesNothingThatFollows)
     EXPECT_EQ(iDiffering, 0) << "of " << iCases;
 }
 
+TEST_F(RefusedStartTest, ChoiceOfALaterStartOutlivesTheRefusalOfAnEarlierOne)
+{
+    const auto choice = [&]
+    {
+        uint32_t iFileIndex = 0;
+        uint32_t iSetIndex = 0;
+        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
+        PlaybackFileParam f;
+        pPlayback->GetLastPlaybackFileParam(&f);
+        pPlayback->UpdateDstFlag();
+        return Text(iFileIndex, iSetIndex, f.strFileName, f.tBeginTime, f.tEndTime, pPlayback->IsDst());
+    };
+    for (const bool bLaterRefused : {false, true})
+    {
+        NewPlayback();
+        Set(Kind::Device, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        const std::string strBefore = choice();
+
+        // Both are chosen before either reaches the platform.
+        for (int32_t i = 0; i < (bLaterRefused ? 4 : 2); ++i)
+        {
+            platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+        }
+        Set(Kind::Device, 22);
+        pPlayback->StartPlayback();
+        Set(Kind::Device, 31);
+        pPlayback->StartPlayback();
+        const std::string strLater = choice();
+        RunAll();
+        EXPECT_EQ(choice(), bLaterRefused ? strBefore : strLater) << bLaterRefused;
+        EXPECT_NE(strBefore, strLater);
+    }
+}
+
+TEST_F(RefusedStartTest, EndOfRenderingOfTheOldStreamDuringAnAnsweredStartEndsNothing)
+{
+    Set(Kind::Center, 31);
+    pPlayback->StartPlayback();
+    Play();
+    runtime.AdvanceClock(1000); // To the end of its data.
+    TakeEvents();
+    Set(Kind::Center, 21);
+    platform.DuringNext("ZORVA_StartPlaybackByTimeEx", [&] { runtime.AdvanceClock(1000); });
+    pPlayback->StartPlayback();
+    RunAll();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0))) << "the old stream ended in the call";
+    runtime.AdvanceClock(60000);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0), Event(3, 0))) << "the new one plays to its end";
+}
+
 } // namespace
 } // namespace Kelvane::Testing
