@@ -67,7 +67,7 @@ protected:
         SetByTime(struRequest, Files(iRecordSource));
         if (enumKind == Kind::File)
         {
-            const RecordFileInfo& struFile =
+            const RecordFileInfo struFile =
                 Files(iRecordSource).vecAllRecordFiles[0].vecVeskRecFiles.at(tAt < 20 ? 0 : 1);
             PlaybackFileParam struParam;
             struParam.iRecordSource = iRecordSource;

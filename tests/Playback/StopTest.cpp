@@ -234,13 +234,19 @@ TEST_F(StopTest, StopFromAnotherThreadAsALocalStartIsRefusedStopsOnlyTheStreamTh
 {
     Start(Kind::Mapped);
     Settle();
-    // The stopper waits without a lock or a fence, so that only the playback's own lock orders the two threads.
+    // The stopper waits without a lock or a fence, and the pool waits for it while it stops, so that only the
+    // playback's own lock orders what the two threads do to the playback.
     std::atomic<bool> bRefusalPosted{false};
     std::thread stopper;
     platform.OnNextCall("ZORVA_StartPlaybackByLocalFileEx",
                         [&](const StandIn::CCall&, const auto&)
                         {
-                            host.AfterNextLoopPost([&] { bRefusalPosted.store(true, std::memory_order_relaxed); });
+                            host.AfterNextLoopPost(
+                                [&]
+                                {
+                                    bRefusalPosted.store(true, std::memory_order_relaxed);
+                                    stopper.join();
+                                });
                             stopper = std::thread(
                                 [&]
                                 {
@@ -254,7 +260,7 @@ TEST_F(StopTest, StopFromAnotherThreadAsALocalStartIsRefusedStopsOnlyTheStreamTh
                         });
     Start(Kind::Local);
     RunAll();
-    stopper.join();
+    EXPECT_FALSE(stopper.joinable());
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(23, StandIn::PlatformError::NotFound), Event(8, 0)));
     EXPECT_THAT(platform.Calls("ZORVA_StopPlayback"), IsEmpty());
     ExpectNothingOpen();
