@@ -307,11 +307,12 @@ private:
     /// that choice. A continuation has not joined the run, and holds no choice.
     int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, std::optional<uint64_t> nChoice,
                                const std::function<int32_t()>& start);
-    /// Under the record-list lock. The choice is made by the setters below.
+    // These take the record-list lock. A start begins its choice, makes it with the setters below, holds it when it
+    // posts its task, and ends it once the platform has answered.
     ChoiceHold BeginChoice();
-    /// Under the record-list lock: gives the key of the hold, which the start hands back with `EndChoice`.
+    /// Gives the key of the hold, which the task hands back to `EndChoice`.
     uint64_t HoldChoice(ChoiceHold struHold);
-    /// Under the record-list lock. Puts back what was chosen before, when the platform refused the start.
+    /// After a refusal, puts back what was chosen before, unless something has changed the choice since.
     void EndChoice(uint64_t nChoice, bool bRefused);
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
@@ -355,8 +356,8 @@ private:
                         PlaybackByTimeStartRecord& struRecord);
     /// Deletes the mapping that the start in its call made, unless the stream that plays uses that key too.
     void DropNewP2PMapping();
-    /// After a start that made a mapping: its mapping, if it kept one, is the playing stream's from now on, and the
-    /// mapping of the stream that played before goes.
+    /// After a start that the platform took: the mapping that it made, if any, is the playing stream's from now on,
+    /// and the mapping of the stream that played before goes.
     void KeepNewP2PMapping();
     /// Deletes both mappings.
     void DeleteP2PMappings();
