@@ -27,6 +27,13 @@ enum class Kind
     Local,
 };
 
+const char* NameOf(Kind enumKind)
+{
+    constexpr const char* Names[] = {"by time from central storage", "by time from the device", "by file",
+                                     "from a local file"};
+    return Names[static_cast<int>(enumKind)];
+}
+
 class RefusedStartTest : public PlaybackTest
 {
 protected:
@@ -363,9 +370,9 @@ TEST_F(RefusedStartTest, ChangesNothingThatFollows)
                     {
                         ++i;
                     }
-                    ADD_FAILURE() << p.szName << " " << static_cast<int>(p.enumKind) << ", start "
-                                  << static_cast<int>(s.enumKind) << " refused, then " << q.szName << ":\n  line " << i
-                                  << " is\n    " << (i < vecRefused.size() ? vecRefused[i] : "(none)")
+                    ADD_FAILURE() << NameOf(p.enumKind) << ", " << p.szName << "; a start " << NameOf(s.enumKind)
+                                  << " refused; then " << q.szName << ":\n  line " << i << " is\n    "
+                                  << (i < vecRefused.size() ? vecRefused[i] : "(none)")
                                   << "\n  and without the start\n    "
                                   << (i < vecExpected.size() ? vecExpected[i] : "(none)");
                 }
