@@ -5,8 +5,11 @@
 
 #include <StandIn/SessionSettings.h>
 
+#include <atomic>
 #include <random>
+#include <set>
 #include <thread>
+#include <tuple>
 
 namespace Kelvane::Testing
 {
@@ -225,6 +228,109 @@ TEST_F(StopTest, LocalStartThatThePlatformRefusesLeavesTheStreamToBeStoppedAndRe
     RunAll();
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
     ExpectNothingOpen();
+}
+
+TEST_F(StopTest, StopFromAnotherThreadAsALocalStartIsRefusedStopsOnlyTheStreamThatPlays)
+{
+    Start(Kind::Mapped);
+    Settle();
+    // The stopper waits without a lock or a fence, and the pool waits for it while it stops, so that only the
+    // playback's own lock orders what the two threads do to the playback.
+    std::atomic<bool> bRefusalPosted{false};
+    std::thread stopper;
+    platform.OnNextCall("ZORVA_StartPlaybackByLocalFileEx",
+                        [&](const StandIn::CCall&, const auto&)
+                        {
+                            host.AfterNextLoopPost(
+                                [&]
+                                {
+                                    bRefusalPosted.store(true, std::memory_order_relaxed);
+                                    stopper.join();
+                                });
+                            stopper = std::thread(
+                                [&]
+                                {
+                                    while (!bRefusalPosted.load(std::memory_order_relaxed))
+                                    {
+                                        std::this_thread::yield();
+                                    }
+                                    pPlayback->StopPlayback();
+                                });
+                            return StandIn::PlatformError::NotFound;
+                        });
+    Start(Kind::Local);
+    RunAll();
+    EXPECT_FALSE(stopper.joinable());
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(23, StandIn::PlatformError::NotFound), Event(8, 0)));
+    EXPECT_THAT(platform.Calls("ZORVA_StopPlayback"), IsEmpty());
+    ExpectNothingOpen();
+}
+
+TEST_F(StopTest, StopInsideALocalStartReportsTheStreamThatPlayedBeforeWhateverThePlatformAnswers)
+{
+    for (const bool bRefused : {true, false})
+    {
+        for (const Kind enumBefore : {Kind::Mapped, Kind::Local})
+        {
+            SCOPED_TRACE(testing::Message() << "refused " << bRefused << ", after " << static_cast<int>(enumBefore));
+            NewPlayback();
+            Start(enumBefore);
+            Settle();
+            platform.OnNextCall("ZORVA_StartPlaybackByLocalFileEx",
+                                [&](const StandIn::CCall&, const StandIn::CPlatform::Proceed& proceed)
+                                {
+                                    pPlayback->StopPlayback();
+                                    return bRefused ? StandIn::PlatformError::NotFound : proceed();
+                                });
+            Start(Kind::Local);
+            // An answered start finds its run stopped, stops its stream and says that it did not play.
+            EXPECT_THAT(TakeEvents(),
+                        ElementsAre(Event(8, 0), Event(23, bRefused ? StandIn::PlatformError::NotFound : -1)));
+            ExpectNothingOpen();
+        }
+    }
+}
+
+TEST_F(StopTest, RefusedContinuationLeavesTheStreamToBeStopped)
+{
+    Start(Kind::Mapped, 1500);
+    Settle();
+    platform.FailNext("ZORVA_ContinuePlaybackByTime", StandIn::PlatformError::NotFound);
+    SendMediaEvent(112);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, StandIn::PlatformError::NotFound)));
+    Set(Kind::Local);
+    pPlayback->StopPlayback();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+    ExpectNothingOpen();
+}
+
+TEST_F(StopTest, NewStartThroughAMappingKeepsOnlyTheMappingOfTheStreamThatPlays)
+{
+    // The playing stream has the mapping "map1"; the next start gets a mapping of this key.
+    const std::tuple<const char*, bool, std::vector<std::string>> cases[] = {
+        {"map1", true, {"map1"}}, {"map2", true, {"map1"}}, {"map1", false, {"map1"}}, {"map2", false, {"map2"}}};
+    for (const auto& [szKey, bRefused, vecKept] : cases)
+    {
+        SCOPED_TRACE(testing::Message() << szKey << (bRefused ? " refused" : " answered"));
+        NewPlayback();
+        Start(Kind::Mapped);
+        Settle();
+        struDevice.strMappingKey = szKey;
+        host.SetDevice(struDevice);
+        if (bRefused)
+        {
+            platform.FailNext("ZORVA_StartPlaybackByTimeEx", StandIn::PlatformError::NotFound);
+            platform.FailNext("ZORVA_StartPlaybackByTimeEx", StandIn::PlatformError::NotFound);
+        }
+        Start(Kind::Mapped);
+        RunAll();
+        EXPECT_EQ(mappings.Get(), (std::set<std::string>(vecKept.begin(), vecKept.end())));
+        EXPECT_TRUE(streams.IsOpen(iSession));
+        pPlayback->StopPlayback();
+        ExpectNothingOpen();
+        struDevice.strMappingKey = "map1";
+        host.SetDevice(struDevice);
+    }
 }
 
 TEST_F(StopTest, StopOfBothKindsBeforeEitherReachedThePlatformOwesNothingToTheRunBefore)

@@ -22,6 +22,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -238,12 +239,29 @@ private:
         std::string strExtraInfo;
     };
 
-    /// The platform stops these in different ways.
+    /// The platform stops these in different ways. Each counts the starts of a run that are on their way or that the
+    /// platform took.
     struct StreamKinds
     {
-        bool bNetwork = false;
-        bool bLocal = false;
-        std::optional<PlaybackSource> enumLastToPlatform; ///< The kind whose start reached the platform last, if any.
+        int32_t iNetwork = 0;
+        int32_t iLocal = 0;
+        std::optional<PlaybackSource> enumLastToPlatform; ///< The kind whose start the platform took last, if any.
+    };
+
+    /// What a start chooses on the host's thread before the platform has its say, and what a refusal puts back.
+    struct PlayingChoice
+    {
+        PlayPosition struPosition;
+        PlaybackFileParam struFile;
+        bool bDst = true;
+    };
+
+    /// A start's hold on that choice: what was chosen before it, and the changes before and after it chose.
+    struct ChoiceHold
+    {
+        uint64_t nBefore = 0;
+        uint64_t nOwn = 0;
+        PlayingChoice struBefore;
     };
 
     /// The result of an event that has none.
@@ -272,7 +290,7 @@ private:
     /// Under the record-list lock, the answer holds until the lock is released.
     bool IsStopped(RunId nRun) const { return nRun != m_nRun; }
     /// Gives the current run, after noting that it has a start of that kind.
-    RunId JoinRun(bool StreamKinds::*pKind);
+    RunId JoinRun(int32_t StreamKinds::*pKind);
     /// Gives the kinds of stream to stop, or nothing when another stop has ended the run first.
     std::optional<StreamKinds> EndRun(RunId nRun);
     /// Calls the member with the run and the arguments, in the stream queue's order.
@@ -285,8 +303,20 @@ private:
     // PlaybackStart.cpp
     int32_t Start(const LogSite& struCaller);
     /// Gives the result of `start`, or `Refused` when a stop came before it or undoes it. `start` gives the platform's
-    /// answer: when that refuses, what plays stays as it was.
-    int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, const std::function<int32_t()>& start);
+    /// answer: when that refuses, what plays stays as it was, and so does what the start chose, if it still holds
+    /// that choice. A continuation has not joined the run, and holds no choice.
+    int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, std::optional<uint64_t> nChoice,
+                               const std::function<int32_t()>& start);
+    // These take the record-list lock. A start begins its choice, makes it with the setters below, holds it when it
+    // posts its task, and ends it once the platform has answered.
+    ChoiceHold BeginChoice();
+    /// Gives the key of the hold, which the task hands back to `EndChoice`.
+    uint64_t HoldChoice(ChoiceHold struHold);
+    /// After a refusal, puts back what was chosen before, unless something has changed the choice since.
+    void EndChoice(uint64_t nChoice, bool bRefused);
+    /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
+    void SetPlayPosition(PlayPosition struPosition);
+    void SetDst(bool bDst);
     void CountPendingStarts(int32_t iChange);
     PlaybackCallbacks MakeCallbacks() const;
     /// A start record with all that does not depend on what is played.
@@ -305,9 +335,12 @@ private:
     void SetPlayingFile(const PlaybackFileParam& struFile);
     /// Does nothing when a later start has chosen another file or range.
     void NarrowPlayingFile(RunId nRun, const ByTimeReq& struReq, int64_t tBeginTime, int64_t tEndTime);
-    int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq);
+    /// A host's start gives its hold on the choice; a continuation gives none.
+    int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq,
+                                                                  const std::optional<ChoiceHold>& struHold);
     void StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const ByTimeReq& struReq,
-                                                      const Dorvik::Device_Info& struDevice);
+                                                      const Dorvik::Device_Info& struDevice,
+                                                      std::optional<uint64_t> nChoice);
     int32_t OpenStream(const ByTimeReq& struReq, const Dorvik::Device_Info& struDevice,
                        PlaybackByTimeStartRecord& struRecord, PlaybackStartAnswer& struAnswer);
     int32_t StartThroughPlatform(const ByTimeReq& struReq, const Dorvik::Device_Info& struDevice,
@@ -321,16 +354,21 @@ private:
     int32_t SetDeviceAddress(const Dorvik::Device_Info& struDevice, PlaybackByTimeStartRecord& struRecord);
     void SetDeviceLogin(const std::string& strChannelId, const Dorvik::Device_Info& struDevice,
                         PlaybackByTimeStartRecord& struRecord);
-    /// Keeps the key of a new mapping, or none, and deletes the mapping of any other key that was kept.
-    void ReplaceP2PMapping(const std::optional<std::string>& strNewKey);
+    /// Deletes the mapping that the start in its call made, unless the stream that plays uses that key too.
+    void DropNewP2PMapping();
+    /// After a start that the platform took: the mapping that it made, if any, is the playing stream's from now on,
+    /// and the mapping of the stream that played before goes.
+    void KeepNewP2PMapping();
+    /// Deletes both mappings.
+    void DeleteP2PMappings();
 
     // PlaybackStartByFile.cpp
     int32_t HandlePlaybackByFile();
-    int32_t HandlePlaybackByOSS(const PlaybackFileParam& struFile);
+    int32_t HandlePlaybackByOSS(const PlaybackFileParam& struFile, const ChoiceHold& struHold);
     int32_t AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const PlaybackStartPlaybackByFileReq& struReq,
-                                                                  bool bKeepDstFlag);
+                                                                  bool bKeepDstFlag, const ChoiceHold& struHold);
     void StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const PlaybackStartPlaybackByFileReq& struReq,
-                                                      const Dorvik::Device_Info& struDevice);
+                                                      const Dorvik::Device_Info& struDevice, uint64_t nChoice);
 
     // PlaybackStop.cpp
     void StopForHost(const LogSite& struCaller);
@@ -442,7 +480,7 @@ private:
     std::atomic<PlaybackSource> m_enumStreamSource{PlaybackSource::ByTime};
     /// Clear from a start until its stream begins: an end then is an older one's.
     std::atomic<bool> m_bRenderOver{true};
-    std::atomic<bool> m_bDst{true};
+    std::atomic<bool> m_bDst{true}; ///< Written under the record-list lock.
     norv::NAtomic m_iOnceNotify;
 
     norv::NMutex m_mutexOptions;
@@ -460,13 +498,18 @@ private:
     RecordFileSet m_struRecordFileSet;
     MergedRanges m_vecVeskRecFiles;
     PlaybackFileParam m_struFileParam;
-    int32_t m_iPendingStarts = 0;   ///< Starts by time and by file that are posted and not finished.
-    StreamKinds m_struStartedKinds; ///< What the current run was asked to start.
-    std::atomic<RunId> m_nRun{0};   ///< The current run. May be read without the lock.
+    int32_t m_iPendingStarts = 0;                    ///< Starts by time and by file that are posted and not finished.
+    StreamKinds m_struStartedKinds;                  ///< What the current run was asked to start.
+    std::atomic<RunId> m_nRun{0};                    ///< The current run. May be read without the lock.
+    uint64_t m_nChoiceChanges = 0;                   ///< Of the play position, the playing file and the daylight flag.
+    std::map<uint64_t, ChoiceHold> m_mapChoiceHolds; ///< Of the starts that are not answered yet, by their key.
+    bool m_bStartInCall = false;                     ///< A start waits for the platform's answer.
+    bool m_bRenderOverInCall = false; ///< The stream that played before it came to the end of its rendering meanwhile.
 
     norv::NMutex m_mutexMapping;
-    // Guarded by m_mutexMapping.
-    std::optional<std::string> m_strMappingKey; ///< An empty key names a mapping too.
+    // Guarded by m_mutexMapping. An empty key names a mapping too.
+    std::optional<std::string> m_strMappingKey;    ///< The playing stream's.
+    std::optional<std::string> m_strNewMappingKey; ///< Made by the start that waits for the platform's answer.
 
     norv::NMutex m_mutexRelay;
     // Guarded by m_mutexRelay, which is held while the host's function runs.

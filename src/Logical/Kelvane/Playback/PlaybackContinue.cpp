@@ -80,7 +80,7 @@ void CPlayback::OnDataOverNotify(RunId nRun)
     {
         KELVANE_LOG(Detail, "OnDataOverNotify enumCurStreamType = %d enumStreamType = %d", struReq->enumCurStreamType,
                     struReq->enumStreamType);
-        AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, *struReq);
+        AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, *struReq, std::nullopt);
     }
 }
 
@@ -149,14 +149,14 @@ int32_t CPlayback::GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, 
     const auto struNext = FindNextRange(m_vecVeskRecFiles, struPosition.iCurFileIndex, struRequest.bBackPlay != 0);
     if (!struNext)
     {
-        m_pInfo->SetPlayPosition({PlayPosition::None, PlayPosition::None});
+        SetPlayPosition({PlayPosition::None, PlayPosition::None});
         KELVANE_LOG(Info, "Is last file, iIndex = %d", std::max(iRanges, struPosition.iCurFileIndex + 1));
         return WalkResult::PastLast;
     }
 
     struRange = At(m_vecVeskRecFiles, struNext->iIndex);
     tPlayTime = struNext->tPlayTime;
-    m_pInfo->SetPlayPosition({struNext->iIndex, 0});
+    SetPlayPosition({struNext->iIndex, 0});
     KELVANE_LOG(Info, "tPlayTime = %d, tBeginTime = %d, tEndTime = %d, iIndex = %d, vecVeskRecFiles = %d",
                 static_cast<int32_t>(tPlayTime), static_cast<int32_t>(struRange.tBeginTime),
                 static_cast<int32_t>(struRange.tEndTime), struNext->iIndex, iRanges);

@@ -110,16 +110,26 @@ void CPlayback::HandlePush(const LogSite& struCaller, int32_t iType, const Brenn
 
 void CPlayback::HandleRenderOver(const LogSite& struCaller)
 {
-    if (HasMoreToPlay())
     {
-        KELVANE_LOG_AT(struCaller, Error, "file not is end");
-        return;
+        const norv::NMutexGuard lock(m_mutexRecordList);
+        // Whether this is the end of the stream that plays is known only once the platform has answered the start.
+        if (m_bStartInCall)
+        {
+            m_bRenderOverInCall = true;
+            return;
+        }
+        if (HasMoreToPlay())
+        {
+            KELVANE_LOG_AT(struCaller, Error, "file not is end");
+            return;
+        }
+        KELVANE_LOG_AT(struCaller, Info, "kelvane STATE_PLAYBACK_RENDER_OVER");
+        if (!m_bRenderOver)
+        {
+            return;
+        }
     }
-    KELVANE_LOG_AT(struCaller, Info, "kelvane STATE_PLAYBACK_RENDER_OVER");
-    if (m_bRenderOver)
-    {
-        AddToMessageLoopForUI(MakeParam(ResultCode::Ok, PlaybackEvent::RenderOver));
-    }
+    AddToMessageLoopForUI(MakeParam(ResultCode::Ok, PlaybackEvent::RenderOver));
 }
 
 void CPlayback::NotifyPush107(const Brennic::Push107Block* pBlock)

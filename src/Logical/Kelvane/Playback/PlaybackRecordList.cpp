@@ -32,7 +32,7 @@ void CPlayback::UpdateRecordFileSet(const RecordFileSet& struFileSet)
     {
         if (const auto struPosition = FindSameFile(struFileSet, *pCurrent))
         {
-            m_pInfo->SetPlayPosition(*struPosition);
+            SetPlayPosition(*struPosition);
         }
     }
     m_struRecordFileSet = struFileSet;
@@ -64,7 +64,7 @@ int32_t CPlayback::GetPlaybackRange(const PlaybackByTimeParam& struRequest, Reco
     if (struPick.iResult == PickResult::Found)
     {
         struRange = At(m_vecVeskRecFiles, struPick.struPosition.iCurFileIndex);
-        m_pInfo->SetPlayPosition(struPick.struPosition);
+        SetPlayPosition(struPick.struPosition);
     }
     else if (struPick.iResult == PickResult::NoStreamType)
     {

@@ -76,46 +76,131 @@ int32_t CPlayback::Start(const LogSite& struCaller)
     return iResult;
 }
 
-RunId CPlayback::JoinRun(bool StreamKinds::*pKind)
+RunId CPlayback::JoinRun(int32_t StreamKinds::*pKind)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    m_struStartedKinds.*pKind = true;
+    ++(m_struStartedKinds.*pKind);
     return m_nRun;
 }
 
-int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, const std::function<int32_t()>& start)
+int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun,
+                                      std::optional<uint64_t> nChoice, const std::function<int32_t()>& start)
 {
-    std::optional<PlaybackSource> enumLastBefore;
+    RunId nStreamRunBefore = 0;
+    PlaybackSource enumStreamSourceBefore = PlaybackSource::ByTime;
+    bool bRenderOverBefore = false;
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
         if (IsStopped(nRun))
         {
+            if (nChoice)
+            {
+                EndChoice(*nChoice, false);
+            }
             return ResultCode::Refused;
         }
-        enumLastBefore = std::exchange(m_struStartedKinds.enumLastToPlatform, enumSource);
+        nStreamRunBefore = m_nStreamRun.exchange(nRun);
+        enumStreamSourceBefore = m_enumStreamSource.exchange(enumSource);
+        bRenderOverBefore = m_bRenderOver.exchange(false);
+        m_bStartInCall = true;
     }
-    const RunId nStreamRunBefore = m_nStreamRun.exchange(nRun);
-    const PlaybackSource enumStreamSourceBefore = m_enumStreamSource.exchange(enumSource);
-    const bool bRenderOverBefore = m_bRenderOver.exchange(false);
     const int32_t iResult = start();
-    if (iResult != ZORVA_OK)
+    bool bRenderOverInCall = false;
     {
-        // The platform plays on what it played before, so that is still the stream that plays.
+        const norv::NMutexGuard lock(m_mutexRecordList);
+        m_bStartInCall = false;
+        bRenderOverInCall = std::exchange(m_bRenderOverInCall, false);
+        if (nChoice)
         {
-            const norv::NMutexGuard lock(m_mutexRecordList);
+            EndChoice(*nChoice, iResult != ZORVA_OK);
+        }
+        if (iResult == ZORVA_OK)
+        {
+            // Only now: a stop that comes during the call reports the stream that played before.
             if (!IsStopped(nRun))
             {
-                m_struStartedKinds.enumLastToPlatform = enumLastBefore;
+                m_struStartedKinds.enumLastToPlatform = enumSource;
             }
         }
-        m_nStreamRun = nStreamRunBefore;
-        m_enumStreamSource = enumStreamSourceBefore;
-        if (bRenderOverBefore)
+        else
         {
-            m_bRenderOver = true;
+            // The platform plays on what it played before, so that is still the stream that plays.
+            if (bJoinedRun && !IsStopped(nRun))
+            {
+                --(m_struStartedKinds.*
+                   (enumSource == PlaybackSource::LocalFile ? &StreamKinds::iLocal : &StreamKinds::iNetwork));
+            }
+            m_nStreamRun = nStreamRunBefore;
+            m_enumStreamSource = enumStreamSourceBefore;
+            if (bRenderOverBefore)
+            {
+                m_bRenderOver = true;
+            }
         }
     }
+    if (iResult != ZORVA_OK && bRenderOverInCall)
+    {
+        HandleRenderOver(KELVANE_HERE);
+    }
     return iResult == ZORVA_OK && IsStopped(nRun) ? ResultCode::Refused : iResult;
+}
+
+CPlayback::ChoiceHold CPlayback::BeginChoice()
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    return {m_nChoiceChanges, m_nChoiceChanges, {m_pInfo->GetPlayPosition(), m_struFileParam, m_bDst}};
+}
+
+uint64_t CPlayback::HoldChoice(ChoiceHold struHold)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    // A change of its own, so that every hold has a key of its own, whether the start chose anything or not.
+    struHold.nOwn = ++m_nChoiceChanges;
+    const uint64_t nKey = struHold.nOwn;
+    m_mapChoiceHolds.insert_or_assign(nKey, std::move(struHold));
+    return nKey;
+}
+
+void CPlayback::EndChoice(uint64_t nChoice, bool bRefused)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    const auto it = m_mapChoiceHolds.find(nChoice);
+    if (it == m_mapChoiceHolds.end())
+    {
+        return;
+    }
+    const ChoiceHold struHold = std::move(it->second);
+    const auto itNext = m_mapChoiceHolds.erase(it);
+    if (!bRefused)
+    {
+        return;
+    }
+    if (struHold.nOwn == m_nChoiceChanges)
+    {
+        m_pInfo->SetPlayPosition(struHold.struBefore.struPosition);
+        m_struFileParam = struHold.struBefore.struFile;
+        m_bDst = struHold.struBefore.bDst;
+    }
+    else if (itNext != m_mapChoiceHolds.end() && itNext->second.nBefore == struHold.nOwn)
+    {
+        // A later start chose over this one's choice, which never played.
+        itNext->second.struBefore = struHold.struBefore;
+        itNext->second.nBefore = struHold.nBefore;
+    }
+}
+
+void CPlayback::SetPlayPosition(PlayPosition struPosition)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    ++m_nChoiceChanges;
+    m_pInfo->SetPlayPosition(struPosition);
+}
+
+void CPlayback::SetDst(bool bDst)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    ++m_nChoiceChanges;
+    m_bDst = bDst;
 }
 
 void CPlayback::CountPendingStarts(int32_t iChange)
@@ -181,7 +266,7 @@ void CPlayback::ApplyDecodeSettings(int32_t iDecodeMode)
 
 void CPlayback::AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK()
 {
-    PostToStream(JoinRun(&StreamKinds::bLocal), &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK);
+    PostToStream(JoinRun(&StreamKinds::iLocal), &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK);
 }
 
 void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun)
@@ -204,8 +289,8 @@ void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun)
         }
         return iResult;
     };
-    AddToMessageLoopForUI(
-        MakeParam(StartUnlessStopped(nRun, PlaybackSource::LocalFile, start), PlaybackEvent::StartedLocalFile));
+    AddToMessageLoopForUI(MakeParam(StartUnlessStopped(nRun, PlaybackSource::LocalFile, true, std::nullopt, start),
+                                    PlaybackEvent::StartedLocalFile));
 }
 
 void CPlayback::QueryChannelRightsToMessageLoopForPlayBackRestSDK()

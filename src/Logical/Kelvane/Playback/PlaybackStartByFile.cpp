@@ -57,10 +57,11 @@ bool IsSecurityKeyAvailable(const LogSite& struCaller, int32_t iSdkHandle, const
 
 int32_t CPlayback::HandlePlaybackByFile()
 {
+    const ChoiceHold struHold = BeginChoice();
     const PlaybackFileParam struFile = m_pInfo->GetByFileParam();
     if (RecordSource::IsCloud(struFile.iRecordSource))
     {
-        return HandlePlaybackByOSS(struFile);
+        return HandlePlaybackByOSS(struFile, struHold);
     }
     if (struFile.iRecordSource != RecordSource::Device && struFile.iRecordSource != RecordSource::Center)
     {
@@ -78,10 +79,10 @@ int32_t CPlayback::HandlePlaybackByFile()
     struReq.tEndTime = struFile.tEndTime;
     struReq.iRecordSource = struFile.iRecordSource;
     struReq.strChannelId = m_pInfo->GetChannelId();
-    return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, false);
+    return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, false, struHold);
 }
 
-int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile)
+int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, const ChoiceHold& struHold)
 {
     const bool bHasTimes = struFile.tPlayTime != 0 && struFile.tEndTime != 0;
     PlaybackStartPlaybackByFileReq struReq =
@@ -93,13 +94,13 @@ int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile)
     if (const auto pTree = FindDeviceTree(m_pIGroupManager, m_iSdkHandle);
         pTree && pTree->GetDeviceInfo(struReq.strChannelId, struDevice))
     {
-        m_bDst = StartsInDst(struDevice, struFile.tPlayTime, struFile.tEndTime);
+        SetDst(StartsInDst(struDevice, struFile.tPlayTime, struFile.tEndTime));
     }
-    return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, true);
+    return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, true, struHold);
 }
 
 int32_t CPlayback::AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const PlaybackStartPlaybackByFileReq& struReq,
-                                                                         bool bKeepDstFlag)
+                                                                         bool bKeepDstFlag, const ChoiceHold& struHold)
 {
     if (m_pIGroupManager == nullptr)
     {
@@ -109,16 +110,17 @@ int32_t CPlayback::AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const P
     Dorvik::Device_Info struDevice = FetchDevice(m_pIGroupManager, struReq.strChannelId, m_iSdkHandle);
     if (!bKeepDstFlag)
     {
-        m_bDst = StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime);
+        SetDst(StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
     }
     CountPendingStarts(+1);
-    PostToStream(JoinRun(&StreamKinds::bNetwork), &CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK, struReq,
-                 std::move(struDevice));
+    const RunId nRun = JoinRun(&StreamKinds::iNetwork);
+    PostToStream(nRun, &CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK, struReq, std::move(struDevice),
+                 HoldChoice(struHold));
     return ResultCode::Ok;
 }
 
 void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const PlaybackStartPlaybackByFileReq& struReq,
-                                                             const Dorvik::Device_Info& struDevice)
+                                                             const Dorvik::Device_Info& struDevice, uint64_t nChoice)
 {
     bool bHasKey = true;
     const auto start = [&]
@@ -138,7 +140,7 @@ void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const P
         return iResult;
     };
     // Without its key a file starts all the same, and the host is told.
-    const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::ByFile, start);
+    const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::ByFile, true, nChoice, start);
     Param struParam =
         MakeParamWithExtraInfo(bHasKey ? iResult : ResultCode::NoSecurityKey, PlaybackEvent::StartedByFile);
     struParam.strChannelId = struReq.strChannelId;

@@ -95,6 +95,16 @@ P2PMappingRequest MakeMappingRequest(const Dorvik::Device_Info& struDevice)
     return struRequest;
 }
 
+void DeleteP2PMapping(int32_t iSdkHandle, const std::optional<std::string>& strKey)
+{
+    if (strKey)
+    {
+        P2PMappingKey szKey = {};
+        CopyText(szKey, *strKey);
+        ZORVA_DelP2PMapping(iSdkHandle, szKey);
+    }
+}
+
 /// The steps of the start task log under its name.
 #define KELVANE_IN_START_TASK KELVANE_HERE_AS("Kelvane::CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK")
 
@@ -102,6 +112,7 @@ P2PMappingRequest MakeMappingRequest(const Dorvik::Device_Info& struDevice)
 
 int32_t CPlayback::HandlePlaybackByTime()
 {
+    const ChoiceHold struHold = BeginChoice();
     const PlaybackByTimeParam struRequest = m_pInfo->GetByTimeParam();
     PlaybackStartPlaybackByTimeReq struReq;
     PlaybackFileParam struFile;
@@ -130,18 +141,19 @@ int32_t CPlayback::HandlePlaybackByTime()
     {
         return ResultCode::Refused;
     }
-    return AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(JoinRun(&StreamKinds::bNetwork), struReq);
+    return AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(JoinRun(&StreamKinds::iNetwork), struReq, struHold);
 }
 
 void CPlayback::SetPlayingFile(const PlaybackFileParam& struFile)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     m_struFileParam = struFile;
-    m_pInfo->SetPlayPosition({struFile.iFileIndex, struFile.iSetIndex});
+    SetPlayPosition({struFile.iFileIndex, struFile.iSetIndex});
 }
 
 int32_t CPlayback::AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun,
-                                                                         const PlaybackStartPlaybackByTimeReq& struReq)
+                                                                         const PlaybackStartPlaybackByTimeReq& struReq,
+                                                                         const std::optional<ChoiceHold>& struHold)
 {
     if (m_pIGroupManager == nullptr)
     {
@@ -150,13 +162,16 @@ int32_t CPlayback::AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId n
     }
     CountPendingStarts(+1);
     Dorvik::Device_Info struDevice = FetchDevice(m_pIGroupManager, struReq.strChannelId, m_iSdkHandle);
-    m_bDst = StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime);
-    PostToStream(nRun, &CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK, struReq, std::move(struDevice));
+    SetDst(StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
+    const std::optional<uint64_t> nChoice = struHold ? std::optional(HoldChoice(*struHold)) : std::nullopt;
+    PostToStream(nRun, &CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK, struReq, std::move(struDevice),
+                 nChoice);
     return ResultCode::Ok;
 }
 
 void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const PlaybackStartPlaybackByTimeReq& struReq,
-                                                             const Dorvik::Device_Info& struDevice)
+                                                             const Dorvik::Device_Info& struDevice,
+                                                             std::optional<uint64_t> nChoice)
 {
     auto struRecord = MakeStartRecord<PlaybackByTimeStartRecord>();
     DescribeStream(struReq, struDevice, struRecord);
@@ -166,12 +181,16 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
         return struReq.bContinue != 0 ? ContinueStream(nRun, struReq, struDevice, struRecord, struAnswer)
                                       : OpenStream(struReq, struDevice, struRecord, struAnswer);
     };
-    Param struParam =
-        MakeParamWithExtraInfo(StartUnlessStopped(nRun, PlaybackSource::ByTime, start), PlaybackEvent::StartedByTime);
+    const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::ByTime, struReq.bContinue == 0, nChoice, start);
     if (IsStopped(nRun)) // The stop may have come too early for a mapping made here.
     {
-        ReplaceP2PMapping(std::nullopt);
+        DeleteP2PMappings();
     }
+    else if (iResult == ZORVA_OK)
+    {
+        KeepNewP2PMapping();
+    }
+    Param struParam = MakeParamWithExtraInfo(iResult, PlaybackEvent::StartedByTime);
 
     const bool bAnswered = struAnswer.tBeginTime != 0 && struAnswer.tEndTime != 0;
     struParam.tBeginTime =
@@ -328,7 +347,7 @@ int32_t CPlayback::HandleStartDirectDevice(const PlaybackStartPlaybackByTimeReq&
     }
     if (iResult != ZORVA_OK)
     {
-        ReplaceP2PMapping(std::nullopt);
+        DropNewP2PMapping();
     }
     return iResult;
 }
@@ -347,7 +366,10 @@ int32_t CPlayback::SetDeviceAddress(const Dorvik::Device_Info& struDevice, Playb
     const int32_t iResult = ZORVA_AddP2PP2Mapping(m_iSdkHandle, &struRequest, &struAnswer);
     if (iResult == ZORVA_OK)
     {
-        ReplaceP2PMapping(struDevice.strMappingKey);
+        {
+            const norv::NMutexGuard lock(m_mutexMapping);
+            m_strNewMappingKey = struDevice.strMappingKey;
+        }
         CopyText(struRecord.szDeviceIp, MappedAddress);
         struRecord.iDevicePort = struAnswer.iLocalPort;
     }
@@ -370,18 +392,51 @@ void CPlayback::SetDeviceLogin(const std::string& strChannelId, const Dorvik::De
     struRecord.bLoginTypeFlag = !pLoginManager || pLoginManager->GetLoginType() == FlaggedLoginType;
 }
 
-void CPlayback::ReplaceP2PMapping(const std::optional<std::string>& strNewKey)
+void CPlayback::DropNewP2PMapping()
+{
+    std::optional<std::string> strNewKey;
+    {
+        const norv::NMutexGuard lock(m_mutexMapping);
+        strNewKey = std::exchange(m_strNewMappingKey, std::nullopt);
+        if (strNewKey == m_strMappingKey)
+        {
+            return; // The platform gave the playing stream's mapping again.
+        }
+    }
+    DeleteP2PMapping(m_iSdkHandle, strNewKey);
+}
+
+void CPlayback::KeepNewP2PMapping()
 {
     std::optional<std::string> strOldKey;
     {
         const norv::NMutexGuard lock(m_mutexMapping);
-        strOldKey = std::exchange(m_strMappingKey, strNewKey);
+        if (!m_strNewMappingKey)
+        {
+            return;
+        }
+        strOldKey = std::exchange(m_strMappingKey, std::exchange(m_strNewMappingKey, std::nullopt));
+        if (strOldKey == m_strMappingKey)
+        {
+            return;
+        }
     }
-    if (strOldKey && strOldKey != strNewKey)
+    DeleteP2PMapping(m_iSdkHandle, strOldKey);
+}
+
+void CPlayback::DeleteP2PMappings()
+{
+    std::optional<std::string> strOldKey;
+    std::optional<std::string> strNewKey;
     {
-        P2PMappingKey szKey = {};
-        CopyText(szKey, *strOldKey);
-        ZORVA_DelP2PMapping(m_iSdkHandle, szKey);
+        const norv::NMutexGuard lock(m_mutexMapping);
+        strOldKey = std::exchange(m_strMappingKey, std::nullopt);
+        strNewKey = std::exchange(m_strNewMappingKey, std::nullopt);
+    }
+    DeleteP2PMapping(m_iSdkHandle, strOldKey);
+    if (strNewKey != strOldKey)
+    {
+        DeleteP2PMapping(m_iSdkHandle, strNewKey);
     }
 }
 

@@ -39,17 +39,17 @@ bool CPlayback::HandleStopPlayback(RunId nRun)
     }
 
     const PlaybackStopPlaybackReq struReq{m_iSdkHandle, SessionId(), m_pInfo->GetChannelId()};
-    if (struKinds->bNetwork)
+    if (struKinds->iNetwork > 0)
     {
         CallPlatform(ZORVA_StopMediaPlayback);
         AddStopPlaybackToMessageLoopForPlayBackRestSDK(nRun, struReq);
     }
-    const int32_t iLocalResult = struKinds->bLocal ? CallPlatform(ZORVA_StopPlayback) : ResultCode::Ok;
+    const int32_t iLocalResult = struKinds->iLocal > 0 ? CallPlatform(ZORVA_StopPlayback) : ResultCode::Ok;
     // Of a run that started both kinds, the stream that plays is the one whose start reached the platform last. When
     // neither did, the source says, as for a session that never started: what an earlier run played has no say.
     const PlaybackSource enumLast = struKinds->enumLastToPlatform.value_or(m_pInfo->GetSource());
-    const bool bLocalWasLast = !struKinds->bNetwork || enumLast == PlaybackSource::LocalFile;
-    ReplaceP2PMapping(std::nullopt);
+    const bool bLocalWasLast = struKinds->iNetwork == 0 || enumLast == PlaybackSource::LocalFile;
+    DeleteP2PMappings();
 
     Param struParam = MakeParamWithExtraInfo(bLocalWasLast ? iLocalResult : ResultCode::Ok, PlaybackEvent::Stopped);
     struParam.strChannelId = struReq.strChannelId;
@@ -70,12 +70,12 @@ std::optional<CPlayback::StreamKinds> CPlayback::EndRun(RunId nRun)
 
     // The host may have set its next source already, so that alone does not tell what is playing.
     const StreamKinds struStarted = std::exchange(m_struStartedKinds, {});
-    if (struStarted.bNetwork || struStarted.bLocal)
+    if (struStarted.iNetwork > 0 || struStarted.iLocal > 0)
     {
         return struStarted;
     }
     const bool bLocal = m_pInfo->GetSource() == PlaybackSource::LocalFile;
-    return StreamKinds{!bLocal, bLocal, std::nullopt};
+    return StreamKinds{bLocal ? 0 : 1, bLocal ? 1 : 0, std::nullopt};
 }
 
 void CPlayback::AddStopPlaybackToMessageLoopForPlayBackRestSDK(RunId nRun, const PlaybackStopPlaybackReq& struReq)

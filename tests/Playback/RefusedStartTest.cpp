@@ -1,0 +1,438 @@
+// A start that the platform refuses changes nothing: whatever follows it goes as if only its settings had been made.
+
+#include "Support/PlaybackTest.h"
+#include "Support/TempFolder.h"
+
+#include <atomic>
+#include <functional>
+#include <iomanip>
+#include <sstream>
+#include <string_view>
+#include <thread>
+
+namespace Kelvane::Testing
+{
+namespace
+{
+
+constexpr int64_t T = 100000;
+constexpr int32_t Refusal = StandIn::PlatformError::NotFound;
+
+/// What plays, or is to be started.
+enum class Kind
+{
+    Center,
+    Device, ///< Directly from a device behind a P2P mapping, and through the platform when that fails.
+    File,
+    Local,
+};
+
+const char* NameOf(Kind enumKind)
+{
+    constexpr const char* Names[] = {"by time from central storage", "by time from the device", "by file",
+                                     "from a local file"};
+    return Names[static_cast<int>(enumKind)];
+}
+
+class RefusedStartTest : public PlaybackTest
+{
+protected:
+    using Lines = std::vector<std::string>;
+    using Step = std::function<void()>;
+
+    RefusedStartTest()
+    {
+        Talmer::VideoConfigInfo struConfig;
+        struConfig.iStreamMode = Talmer::StreamMode::DirectFirst;
+        host.SetVideoConfig(struConfig);
+        // Daylight saving begins between the first and the second file.
+        const Dorvik::MultiTimeZoneInfo struZone =
+            StandIn::MakeTimeZone(ZoneSeconds / 60, Utc(T + 18), Utc(T + 100000));
+        host.SetTimeZone(struZone);
+        struDevice.struTimeZone = struZone;
+        struDevice.strDevType = "14";
+        struDevice.strMappingKey = "map1";
+        host.SetDevice(struDevice);
+        folder.Write("clip");
+    }
+
+    /// Three files: after the first a gap, and the third overlaps the second.
+    static RecordFileSet Files(int32_t iRecordSource)
+    {
+        return MakeFileSet({{MakeFile(iRecordSource, T + 10, T + 16, "a"), MakeFile(iRecordSource, T + 20, T + 28, "b"),
+                             MakeFile(iRecordSource, T + 26, T + 33, "c")}});
+    }
+
+    /// What the host sets for a start of the kind at that time.
+    void Set(Kind enumKind, int64_t tAt)
+    {
+        const int32_t iRecordSource = enumKind == Kind::Device ? RecordSource::Device : RecordSource::Center;
+        PlaybackByTimeParam struRequest;
+        struRequest.iRecordSource = iRecordSource;
+        struRequest.tPlayTime = T + tAt;
+        struRequest.bContinue = 1;
+        SetByTime(struRequest, Files(iRecordSource));
+        if (enumKind == Kind::File)
+        {
+            const RecordFileInfo struFile =
+                Files(iRecordSource).vecAllRecordFiles[0].vecVeskRecFiles.at(tAt < 20 ? 0 : 1);
+            PlaybackFileParam struParam;
+            struParam.iRecordSource = iRecordSource;
+            struParam.strFileName = struFile.strFileName;
+            struParam.tBeginTime = struFile.tBeginTime;
+            struParam.tEndTime = struFile.tEndTime;
+            pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, struParam);
+        }
+        else if (enumKind == Kind::Local)
+        {
+            pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", folder.Path("clip")});
+        }
+    }
+
+    /// Runs all that is due and lets the streams play a second.
+    void Play()
+    {
+        RunAll();
+        runtime.AdvanceClock(1000);
+    }
+
+    /// What happened since the last look, and what the playback and the platform hold now.
+    Lines Look()
+    {
+        Lines vecLines;
+        for (const Param& p : TakeParams())
+        {
+            vecLines.push_back(
+                Text("event", p.iEvent, p.iResult, p.strChannelId, p.tBeginTime - T, p.tEndTime - T, p.iStreamType));
+        }
+        for (const StandIn::CCall& call : platform.Calls())
+        {
+            vecLines.push_back(Describe(call));
+        }
+        platform.ClearCalls();
+
+        uint32_t iFileIndex = 0;
+        uint32_t iSetIndex = 0;
+        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
+        PlaybackFileParam f;
+        pPlayback->GetLastPlaybackFileParam(&f);
+        pPlayback->UpdateDstFlag();
+        vecLines.push_back(Text("playing", iFileIndex, iSetIndex, f.strFileName, f.tBeginTime, f.tEndTime, f.iFileIndex,
+                                f.iSetIndex, f.iStreamType, pPlayback->IsDst(), int{pPlayback->IsRecording()},
+                                pPlayback->GetPlayedTime(), pPlayback->GetFrameTime()));
+        if (const auto s = streams.Find(iSession))
+        {
+            vecLines.push_back(Text("stream", s->bLocal, s->bHalted, s->tBeginTime, s->dLength, s->dPosition, s->dSpeed,
+                                    s->bPaused, s->bBackward));
+        }
+        for (const std::string& strKey : mappings.Get())
+        {
+            vecLines.push_back("mapping " + strKey);
+        }
+        platform.ClearCalls();
+        return vecLines;
+    }
+
+    template <class... TValues>
+    static std::string Text(const TValues&... values)
+    {
+        std::ostringstream stream;
+        ((stream << values << ' '), ...);
+        return stream.str();
+    }
+
+    /// A call with its records, in words that do not depend on the playback's id or address.
+    std::string Describe(const StandIn::CCall& call) const
+    {
+        std::ostringstream stream;
+        stream << call.Name();
+        for (size_t i = 0; i < call.ArgumentCount(); ++i)
+        {
+            std::string strBytes = call.Text(i);
+            const int64_t nValue = call.Int(i);
+            if (strBytes.size() == sizeof(PlaybackByTimeStartRecord) ||
+                strBytes.size() == sizeof(PlaybackByFileStartRecord) || strBytes.size() == sizeof(LocalFileStartRecord))
+            {
+                std::fill_n(strBytes.begin(), sizeof(PlaybackCallbacks), '\0'); // The callbacks carry the address.
+            }
+            if (!strBytes.empty())
+            {
+                stream << " #" << std::hash<std::string>()(strBytes);
+            }
+            else if (nValue == iSession)
+            {
+                stream << " session";
+            }
+            else
+            {
+                stream << ' '
+                       << (nValue > UINT32_MAX || nValue < -INT64_C(0xFFFFFFFF) ? "pointer" : std::to_string(nValue));
+            }
+        }
+        return stream.str();
+    }
+
+    CTempFolder folder;
+};
+
+/// Removes the first line that begins with the text, and says whether there was one.
+bool RemoveFirst(std::vector<std::string>& vecLines, const std::string& strBegin)
+{
+    const auto it = std::find_if(vecLines.begin(), vecLines.end(),
+                                 [&](const std::string& strLine) { return strLine.rfind(strBegin, 0) == 0; });
+    if (it == vecLines.end())
+    {
+        return false;
+    }
+    vecLines.erase(it);
+    return true;
+}
+
+TEST_F(RefusedStartTest, ChangesNothingThatFollows)
+{
+    struct Prefix
+    {
+        const char* szName;
+        Kind enumKind;
+        int64_t tAt;
+        Step then;
+    };
+    const auto seek = [this](int64_t tTime) -> Step
+    {
+        return [this, tTime]
+        {
+            PlaybackSeekParam struSeek{T + tTime, 0, 1, 0, 0};
+            pPlayback->SeekPlayback(struSeek);
+        };
+    };
+    const auto position = [this](float fPosition) -> Step
+    { return [this, fPosition] { pPlayback->SetLocalPlaybackPos(fPosition); }; };
+    const Step nothing = [] {};
+    const Step speed = [this] { pPlayback->SetPlaybackSpeed(2); };
+    const Step pause = [this] { pPlayback->PausePlayback(); };
+    std::vector<Prefix> vecPrefixes;
+    for (const Kind enumKind : {Kind::Center, Kind::Device, Kind::File, Kind::Local})
+    {
+        const bool bLocal = enumKind == Kind::Local;
+        const bool bByTime = enumKind == Kind::Center || enumKind == Kind::Device;
+        vecPrefixes.push_back({"plain", enumKind, 12, nothing});
+        vecPrefixes.push_back({"seek", enumKind, 12, bLocal ? position(0.5F) : seek(14)});
+        vecPrefixes.push_back({"speed 2", enumKind, 12, speed});
+        vecPrefixes.push_back({"pause", enumKind, 12, pause});
+        vecPrefixes.push_back({"late in the last file", enumKind, bByTime ? 31 : 12,
+                               bByTime  ? nothing
+                               : bLocal ? position(0.9F)
+                                        : seek(15)});
+    }
+
+    // Each start is refused in these calls, in this order. The one that makes the mapping is answered.
+    struct Start
+    {
+        Kind enumKind;
+        int64_t tAt;
+        std::vector<const char*> vecRefused;
+        int32_t iEvent;
+        std::vector<const char*> vecOwnCalls;
+    };
+    const Start starts[] = {
+        {Kind::Center, 21, {"ZORVA_StartPlaybackByTimeEx"}, PlaybackEvent::StartedByTime, {}},
+        {Kind::Device,
+         22,
+         {"ZORVA_StartPlaybackByTimeEx", "ZORVA_StartPlaybackByTimeEx"},
+         PlaybackEvent::StartedByTime,
+         {"ZORVA_AddP2PP2Mapping"}},
+        {Kind::File, 21, {"ZORVA_StartPlaybackByFileEx"}, PlaybackEvent::StartedByFile, {}},
+        {Kind::Local, 0, {"ZORVA_StartPlaybackByLocalFileEx"}, PlaybackEvent::StartedLocalFile, {}},
+    };
+
+    struct Next
+    {
+        const char* szName;
+        bool bInCall; ///< Comes inside the refused call, or in its place.
+        Step step;
+        int64_t nPlayOnMs = 0; ///< Afterwards.
+    };
+    const Next nexts[] = {
+        {"seek", false, seek(24)},
+        {"speed", false, [this] { pPlayback->SetPlaybackSpeed(4); }},
+        {"pause and resume", false,
+         [this]
+         {
+             pPlayback->PausePlayback();
+             runtime.AdvanceClock(1000);
+             pPlayback->ResumePlayback();
+         }},
+        {"stop", false, [this] { pPlayback->StopPlayback(); }},
+        {"end of data and of rendering, and continuation", false, [this] { runtime.AdvanceClock(60000); }},
+        {"the queries", false, nothing},
+        {"a start that succeeds", false, [this] { pPlayback->StartPlayback(); }},
+        {"stop during the call", true, [this] { pPlayback->StopPlayback(); }},
+        // The pool is busy meanwhile, so the next range begins only after the call.
+        {"end of data and of rendering during the call", true, [this] { runtime.AdvanceClock(60000); }, 60000},
+    };
+
+    int32_t iCases = 0;
+    int32_t iDiffering = 0;
+    for (const Prefix& p : vecPrefixes)
+    {
+        for (const Start& s : starts)
+        {
+            for (const Next& q : nexts)
+            {
+                const auto run = [&](bool bStart)
+                {
+                    NewPlayback();
+                    Set(p.enumKind, p.tAt);
+                    EXPECT_EQ(pPlayback->StartPlayback(), 0);
+                    RunAll();
+                    p.then();
+                    Play();
+                    Look();
+
+                    Set(s.enumKind, s.tAt);
+                    if (bStart)
+                    {
+                        for (size_t i = 0; i < s.vecRefused.size(); ++i)
+                        {
+                            const bool bWithNext = i == 0 && q.bInCall;
+                            platform.OnNextCall(s.vecRefused[i],
+                                                [&, bWithNext](const StandIn::CCall&, const auto&)
+                                                {
+                                                    if (bWithNext)
+                                                    {
+                                                        q.step();
+                                                    }
+                                                    return Refusal;
+                                                });
+                        }
+                        pPlayback->StartPlayback();
+                        RunAll();
+                    }
+                    else if (q.bInCall)
+                    {
+                        q.step();
+                    }
+                    if (!q.bInCall)
+                    {
+                        q.step();
+                    }
+                    RunAll();
+                    runtime.AdvanceClock(q.nPlayOnMs);
+                    Play();
+                    return Look();
+                };
+                Lines vecRefused = run(true);
+                Lines vecExpected = run(false);
+
+                // What the start itself did and said.
+                RemoveFirst(vecRefused, Text("event", s.iEvent, Refusal));
+                for (Lines* pLines : {&vecRefused, &vecExpected})
+                {
+                    while (RemoveFirst(*pLines, "ZORVA_GetChannelFunctions"))
+                    {
+                    }
+                    // The clock that runs while the pool is held moves the bit-rate samples among the other calls.
+                    while (q.nPlayOnMs > 0 && RemoveFirst(*pLines, "ZORVA_GetFrameDataLen"))
+                    {
+                    }
+                }
+                // A mapping that it made is its own, unless the stream that plays has one of the same key.
+                if (s.enumKind == Kind::Device && p.enumKind != Kind::Device)
+                {
+                    RemoveFirst(vecRefused, "ZORVA_DelP2PMapping ");
+                }
+                for (const auto* pCalls : {&s.vecOwnCalls, &s.vecRefused})
+                {
+                    for (const char* szCall : *pCalls)
+                    {
+                        RemoveFirst(vecRefused, szCall + std::string(" "));
+                    }
+                }
+                // A stop that meets a start in its call stops that start's kind of stream too, which may have
+                // opened.
+                const bool bLocalStart = s.enumKind == Kind::Local;
+                if (q.bInCall && bLocalStart != (p.enumKind == Kind::Local))
+                {
+                    for (const char* szCall : bLocalStart
+                                                  ? std::vector{"ZORVA_StopPlayback "}
+                                                  : std::vector{"ZORVA_StopMediaPlayback ", "ZORVA_StopPlaybackEx "})
+                    {
+                        RemoveFirst(vecRefused, szCall);
+                    }
+                }
+
+                ++iCases;
+                if (vecRefused != vecExpected)
+                {
+                    ++iDiffering;
+                    size_t i = 0;
+                    while (i < vecRefused.size() && i < vecExpected.size() && vecRefused[i] == vecExpected[i])
+                    {
+                        ++i;
+                    }
+                    ADD_FAILURE() << NameOf(p.enumKind) << ", " << p.szName << "; a start " << NameOf(s.enumKind)
+                                  << " refused; then " << q.szName << ":\n  line " << i << " is\n    "
+                                  << (i < vecRefused.size() ? vecRefused[i] : "(none)")
+                                  << "\n  and without the start\n    "
+                                  << (i < vecExpected.size() ? vecExpected[i] : "(none)");
+                }
+            }
+        }
+    }
+    EXPECT_EQ(iDiffering, 0) << "of " << iCases;
+}
+
+TEST_F(RefusedStartTest, ChoiceOfALaterStartOutlivesTheRefusalOfAnEarlierOne)
+{
+    const auto choice = [&]
+    {
+        uint32_t iFileIndex = 0;
+        uint32_t iSetIndex = 0;
+        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
+        PlaybackFileParam f;
+        pPlayback->GetLastPlaybackFileParam(&f);
+        pPlayback->UpdateDstFlag();
+        return Text(iFileIndex, iSetIndex, f.strFileName, f.tBeginTime, f.tEndTime, pPlayback->IsDst());
+    };
+    for (const bool bLaterRefused : {false, true})
+    {
+        NewPlayback();
+        Set(Kind::Device, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        const std::string strBefore = choice();
+
+        // Both are chosen before either reaches the platform.
+        for (int32_t i = 0; i < (bLaterRefused ? 4 : 2); ++i)
+        {
+            platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+        }
+        Set(Kind::Device, 22);
+        pPlayback->StartPlayback();
+        Set(Kind::Device, 31);
+        pPlayback->StartPlayback();
+        const std::string strLater = choice();
+        RunAll();
+        EXPECT_EQ(choice(), bLaterRefused ? strBefore : strLater) << bLaterRefused;
+        EXPECT_NE(strBefore, strLater);
+    }
+}
+
+TEST_F(RefusedStartTest, EndOfRenderingOfTheOldStreamDuringAnAnsweredStartEndsNothing)
+{
+    Set(Kind::Center, 31);
+    pPlayback->StartPlayback();
+    Play();
+    runtime.AdvanceClock(1000); // To the end of its data.
+    TakeEvents();
+    Set(Kind::Center, 21);
+    platform.DuringNext("ZORVA_StartPlaybackByTimeEx", [&] { runtime.AdvanceClock(1000); });
+    pPlayback->StartPlayback();
+    RunAll();
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0))) << "the old stream ended in the call";
+    runtime.AdvanceClock(60000);
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0), Event(3, 0))) << "the new one plays to its end";
+}
+
+} // namespace
+} // namespace Kelvane::Testing
