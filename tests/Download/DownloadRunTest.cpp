@@ -408,6 +408,29 @@ TEST_F(ThreadedDownloadTest, StartHoldsNoLockWhileThePlatformsThreadsRunDownload
     EXPECT_EQ(RangesIn("second"), AllThreeRanges);
 }
 
+TEST_F(ThreadedDownloadTest, RequestsForTheNextFileFromThePlatformsThreadMeetTheHostsStop)
+{
+    constexpr int32_t Rounds = 200;
+    for (int32_t iRound = 0; iRound < Rounds; ++iRound)
+    {
+        const int32_t iSequence = StartTime(3);
+        const DownloadStartHead struHead = SentByFile().struHead;
+        std::atomic<bool> bStopped{false};
+        std::thread platformThread(
+            [&]
+            {
+                while (!bStopped)
+                {
+                    AskNextFile(struHead, iSequence);
+                }
+            });
+        EXPECT_EQ(pDownloads->StopDownload(iSequence), 0);
+        bStopped = true;
+        platformThread.join();
+        EXPECT_FALSE(pDownloads->IsDownloading());
+    }
+}
+
 TEST_F(ThreadedDownloadTest, ObserverMayDestroyTheManagerWhileTheStartThatToldItIsUnderWay)
 {
     std::atomic<bool> bDestroyed{false};

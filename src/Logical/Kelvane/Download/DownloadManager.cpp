@@ -101,7 +101,7 @@ int32_t CDownloadManager::UnInit()
         const norv::NMutexGuard lock(m_mutexDownloadTask);
         mapKept = m_table.Close();
     }
-    // A start that is still under way stops its own download.
+    // A start that is still under way stops its own download, and a stop that is under way its own.
     for (const auto& [iSequence, struTask] : mapKept)
     {
         StopDownload(iSequence);

@@ -130,12 +130,7 @@ void CDownloadTable::Stop(int32_t iSequence, const std::vector<uint32_t>& vecRea
 DownloadTaskMap CDownloadTable::Close()
 {
     m_bClosed = true;
-    DownloadTaskMap mapUnstopped = m_mapDownloadTasks;
-    for (const int32_t iSequence : m_setStopping)
-    {
-        mapUnstopped.erase(iSequence);
-    }
-    return mapUnstopped;
+    return m_mapDownloadTasks;
 }
 
 bool CDownloadTable::IsKept(uint32_t iStart, int32_t iSequence) const
