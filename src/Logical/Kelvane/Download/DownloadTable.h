@@ -55,7 +55,7 @@ public:
     /// After the platform's stop: forgets those of the downloads that `Reach` gave which still have the sequence.
     void Stop(int32_t iSequence, const std::vector<uint32_t>& vecReached);
 
-    /// For teardown: files nothing more, and gives what it keeps. What a stop is already stopping `Reach` gives no more.
+    /// For teardown: files nothing more, and gives what it keeps. `Reach` no longer gives what a stop is stopping.
     DownloadTaskMap Close();
     bool IsClosed() const { return m_bClosed; }
     const DownloadTaskMap& Tasks() const { return m_mapDownloadTasks; }
