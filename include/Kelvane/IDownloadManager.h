@@ -86,8 +86,7 @@ public:
     // gave the sequence and which has neither finished nor been stopped, or one whose start has not returned yet once a
     // notification has given that sequence. It forgets the download even when the platform refuses, and nothing more
     // is told of it. The platform gives the numbers of ended downloads again, to this manager or another, so a stop of
-    // any other sequence calls nothing, forgets nothing and gives `ResultCode::Refused`. Pause and resume go to the
-    // platform whatever the sequence.
+    // any other sequence calls nothing, forgets nothing and gives `ResultCode::Refused`. So do a pause and a resume.
     virtual int32_t StopDownload(int32_t iSequence) = 0;
     virtual int32_t PauseDownload(int32_t iSequence) = 0;
     virtual int32_t ResumeDownload(int32_t iSequence) = 0;

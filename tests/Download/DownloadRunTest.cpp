@@ -157,8 +157,10 @@ TEST_F(DownloadRunTest, PauseResumeAndStopReachTheTransfer)
 
     EXPECT_THAT(recorder.Each(&Param::iPercent), ElementsAre(25, 50));
     EXPECT_FALSE(pDownloads->IsDownloading());
-    EXPECT_EQ(pDownloads->PauseDownload(iSequence), StandIn::PlatformError::NotFound);
-    EXPECT_EQ(pDownloads->ResumeDownload(iSequence), StandIn::PlatformError::NotFound);
+    EXPECT_EQ(pDownloads->PauseDownload(iSequence), ResultCode::Refused);
+    EXPECT_EQ(pDownloads->ResumeDownload(iSequence), ResultCode::Refused);
+    EXPECT_THAT(platform.CallNames(), testing::Contains(testing::HasSubstr("Pause")).Times(1));
+    EXPECT_THAT(platform.CallNames(), testing::Contains(testing::HasSubstr("Resume")).Times(1));
 }
 
 TEST_F(DownloadRunTest, RefusedStopForgetsTheDownloadWithItsFiles)
@@ -222,6 +224,8 @@ TEST_F(DownloadRunTest, StopOfANumberThatTheManagerDoesNotHoldCallsNothing)
         });
     EXPECT_EQ(StartTime(3), iEnded);
     EXPECT_EQ(pOther->StopDownload(iEnded), ResultCode::Refused) << "another manager's download";
+    EXPECT_EQ(pOther->PauseDownload(iEnded), ResultCode::Refused);
+    EXPECT_EQ(pOther->ResumeDownload(iEnded), ResultCode::Refused);
 
     EXPECT_THAT(platform.Calls(StopCall), testing::SizeIs(1));
     EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iEnded)));

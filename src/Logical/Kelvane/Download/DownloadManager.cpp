@@ -264,12 +264,18 @@ int32_t CDownloadManager::StopDownload(int32_t iSequence)
 
 int32_t CDownloadManager::PauseDownload(int32_t iSequence)
 {
-    return ZORVA_PauseDownloadRecord(m_iSdkHandle, iSequence);
+    return Holds(iSequence) ? ZORVA_PauseDownloadRecord(m_iSdkHandle, iSequence) : ResultCode::Refused;
 }
 
 int32_t CDownloadManager::ResumeDownload(int32_t iSequence)
 {
-    return ZORVA_ResumeDownloadRecord(m_iSdkHandle, iSequence);
+    return Holds(iSequence) ? ZORVA_ResumeDownloadRecord(m_iSdkHandle, iSequence) : ResultCode::Refused;
+}
+
+bool CDownloadManager::Holds(int32_t iSequence)
+{
+    const norv::NMutexGuard lock(m_mutexDownloadTask);
+    return m_table.Holds(iSequence);
 }
 
 bool CDownloadManager::IsDownloading()

@@ -61,6 +61,8 @@ private:
     int32_t Start(int32_t (*pfnStart)(int32_t, const TRecord*, int32_t*), TRecord& struRecord,
                   KeptDownload struDownload);
 
+    /// Whether the sequence is of a download that this manager may pause, resume or stop.
+    bool Holds(int32_t iSequence);
     DownloadTaskMap CopyTasks();
     std::optional<DownloadTask> QueryProgress(const DownloadTask& struKept) const;
 

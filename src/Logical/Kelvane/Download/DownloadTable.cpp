@@ -2,6 +2,7 @@
 
 #include "Download/FileWalk.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Kelvane
@@ -110,6 +111,21 @@ std::vector<uint32_t> CDownloadTable::Reach(int32_t iSequence)
         }
     }
     return vecReached;
+}
+
+bool CDownloadTable::Holds(int32_t iSequence) const
+{
+    if (m_mapTaskStarts.count(iSequence) != 0 && m_setStopping.count(iSequence) == 0)
+    {
+        return true;
+    }
+    return std::any_of(m_mapStarts.begin(), m_mapStarts.end(),
+                       [&](const auto& entry)
+                       {
+                           const Start& struStart = entry.second;
+                           return struStart.setHeardSequences.count(iSequence) != 0 &&
+                                  struStart.setEndedSequences.count(iSequence) == 0;
+                       });
 }
 
 void CDownloadTable::Stop(int32_t iSequence, const std::vector<uint32_t>& vecReached)

@@ -52,6 +52,8 @@ public:
     /// stopped from now on. Any other number is not this manager's to stop: it may be another download's, which may
     /// have ended long ago or may be about to begin.
     std::vector<uint32_t> Reach(int32_t iSequence);
+    /// Whether `Reach` would give anything, without marking it.
+    bool Holds(int32_t iSequence) const;
     /// After the platform's stop: forgets those of the downloads that `Reach` gave which still have the sequence.
     void Stop(int32_t iSequence, const std::vector<uint32_t>& vecReached);
 
