@@ -61,8 +61,9 @@ protected:
 ///
 /// A start gives the download's sequence, which is above 0; `NoDownload` when nothing was started; or
 /// `ResultCode::Refused` for a null argument. It keeps none of its pointers. Notifications with that sequence follow
-/// as the platform reports. Destroying the manager stops the downloads that still run, also that of a start which has
-/// not returned yet on another thread: that start then gives `NoDownload`.
+/// as the platform reports, until the download has finished or a stop of it has begun. Destroying the manager stops
+/// the downloads that still run and that no stop is stopping, also that of a start which has not returned yet on
+/// another thread, unless the platform has said that it finished: that start then gives `NoDownload`.
 class IDownloadManager
 {
 public:
@@ -73,16 +74,19 @@ public:
 
     /// From the device, or from central storage, where the files that meet the range are fetched one after the other.
     /// Any other source starts nothing, and neither does a list without such a file. A file after the first that has no
-    /// name leaves a gap. Without the host's group manager the times go to the platform unconverted.
+    /// name leaves a gap. Without the host's group manager the times go to the platform unconverted. A range whose
+    /// begin lies after its end meets nothing: whatever the source, it calls nothing and gives `NoDownload`.
     virtual int32_t StartDownloadParamByTime(const std::string& strChannelId, DownloadTimeParam* pTime,
                                              DownloadRecordParam* pDownload) = 0;
     /// One file from any storage; a cloud file from its `tPlayTime` on. Refused when a host manager is missing.
     virtual int32_t StartDownloadParamByFile(const std::string& strChannelId, PlaybackFileParam* pFile,
                                              DownloadRecordParam* pDownload) = 0;
 
-    // These three give the platform's result. A stop forgets the download even when the platform refuses. It also
-    // reaches a download whose start has not returned yet, once a notification has given that sequence; a stop of any
-    // other sequence forgets nothing.
+    // These three give the platform's result. A stop reaches only a download that this manager holds: one whose start
+    // gave the sequence and which has neither finished nor been stopped, or one whose start has not returned yet once a
+    // notification has given that sequence. It forgets the download even when the platform refuses, and nothing more
+    // is told of it. The platform gives the numbers of ended downloads again, to this manager or another, so a stop of
+    // any other sequence calls nothing, forgets nothing and gives `ResultCode::Refused`. So do a pause and a resume.
     virtual int32_t StopDownload(int32_t iSequence) = 0;
     virtual int32_t PauseDownload(int32_t iSequence) = 0;
     virtual int32_t ResumeDownload(int32_t iSequence) = 0;

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
-#include <future>
 #include <sstream>
 #include <thread>
 
@@ -151,15 +150,17 @@ TEST_F(DownloadRunTest, PauseResumeAndStopReachTheTransfer)
     EXPECT_THAT(recorder.Each(&Param::iPercent), ElementsAre(25));
     EXPECT_EQ(pDownloads->ResumeDownload(iSequence), 0);
     RunSteps(1);
-    EXPECT_EQ(pDownloads->StopDownload(iSequence + 1), StandIn::PlatformError::NotFound);
+    EXPECT_EQ(pDownloads->StopDownload(iSequence + 1), ResultCode::Refused);
     EXPECT_TRUE(pDownloads->IsDownloading());
     EXPECT_EQ(pDownloads->StopDownload(iSequence), 0);
     RunSteps(StepsForAnyDownload);
 
     EXPECT_THAT(recorder.Each(&Param::iPercent), ElementsAre(25, 50));
     EXPECT_FALSE(pDownloads->IsDownloading());
-    EXPECT_EQ(pDownloads->PauseDownload(iSequence), StandIn::PlatformError::NotFound);
-    EXPECT_EQ(pDownloads->ResumeDownload(iSequence), StandIn::PlatformError::NotFound);
+    EXPECT_EQ(pDownloads->PauseDownload(iSequence), ResultCode::Refused);
+    EXPECT_EQ(pDownloads->ResumeDownload(iSequence), ResultCode::Refused);
+    EXPECT_THAT(platform.CallNames(), testing::Contains(testing::HasSubstr("Pause")).Times(1));
+    EXPECT_THAT(platform.CallNames(), testing::Contains(testing::HasSubstr("Resume")).Times(1));
 }
 
 TEST_F(DownloadRunTest, RefusedStopForgetsTheDownloadWithItsFiles)
@@ -204,69 +205,34 @@ TEST_F(DownloadRunTest, DownloadThatEndsBeforeItsStartReturnsIsWholeAndNotKept)
     EXPECT_FALSE(pDownloads->IsDownloading());
 }
 
-TEST_F(DownloadRunTest, StopOfAnEndedDownloadSparesTheOneBeingStartedThatGetsItsNumber)
+TEST_F(DownloadRunTest, StopOfANumberThatTheManagerDoesNotHoldCallsNothing)
 {
+    Feature<IDownloadManager> pOther =
+        Create(&IPlaybackManagerEx::CreateDownloadManager, &IPlaybackManagerEx::DestroyDownloadManager, SdkHandle);
     const int32_t iEnded = StartTime(3);
-    pDownloads->StopDownload(iEnded);
-    platform.Service<StandIn::CDownloads>().SetNextSequence(iEnded);
-    platform.DuringNext(StartByFile,
-                        [&] { EXPECT_EQ(pDownloads->StopDownload(iEnded), StandIn::PlatformError::NotFound); });
-    EXPECT_EQ(StartTime(3), iEnded);
+    EXPECT_EQ(pDownloads->StopDownload(iEnded), 0);
+    EXPECT_EQ(pDownloads->StopDownload(iEnded), ResultCode::Refused) << "stopped twice";
 
+    // The platform gives the number again, to a start that no report has told of yet.
+    platform.Service<StandIn::CDownloads>().SetNextSequence(iEnded);
+    BeforeStartReturns(
+        [&](int32_t iSequence)
+        {
+            EXPECT_EQ(iSequence, iEnded);
+            EXPECT_EQ(pDownloads->StopDownload(iEnded), ResultCode::Refused);
+            EXPECT_EQ(pOther->StopDownload(iEnded), ResultCode::Refused);
+        });
+    EXPECT_EQ(StartTime(3), iEnded);
+    EXPECT_EQ(pOther->StopDownload(iEnded), ResultCode::Refused) << "another manager's download";
+    EXPECT_EQ(pOther->PauseDownload(iEnded), ResultCode::Refused);
+    EXPECT_EQ(pOther->ResumeDownload(iEnded), ResultCode::Refused);
+
+    EXPECT_THAT(platform.Calls(StopCall), testing::SizeIs(1));
     EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iEnded)));
     RunSteps(StepsForAnyDownload);
     EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
     EXPECT_FALSE(pDownloads->IsDownloading());
-}
-
-TEST_F(DownloadRunTest, StopOfAnEndedDownloadSparesTheOneThatIsFiledUnderItsNumberWhileThePlatformStops)
-{
-    const int32_t iEnded = StartTime(3);
-    pDownloads->StopDownload(iEnded);
-    platform.Service<StandIn::CDownloads>().SetNextSequence(iEnded);
-    platform.OnNextCall(StopCall,
-                        [&](const CCall&, const auto& proceed)
-                        {
-                            const int32_t iResult = proceed();
-                            EXPECT_EQ(StartTime(3), iEnded);
-                            return iResult;
-                        });
-    EXPECT_EQ(pDownloads->StopDownload(iEnded), StandIn::PlatformError::NotFound);
-
-    EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iEnded)));
-    RunSteps(StepsForAnyDownload);
-    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
-}
-
-TEST_F(DownloadRunTest, StopOfAnEndedDownloadSparesTheOneBeingStartedWhoseReportComesWhileThePlatformStops)
-{
-    const int32_t iEnded = StartTime(3);
-    pDownloads->StopDownload(iEnded);
-    platform.Service<StandIn::CDownloads>().SetNextSequence(iEnded);
-    std::promise<void> platformStopped;
-    std::promise<void> reportHeard;
-    platform.OnNextCall(StopCall,
-                        [&, heard = reportHeard.get_future().share()](const CCall&, const auto& proceed)
-                        {
-                            const int32_t iResult = proceed();
-                            platformStopped.set_value();
-                            heard.wait();
-                            return iResult;
-                        });
-    std::thread staleStop([&] { pDownloads->StopDownload(iEnded); });
-    platformStopped.get_future().wait();
-    BeforeStartReturns(
-        [&](int32_t)
-        {
-            RunSteps(1);
-            reportHeard.set_value();
-            staleStop.join();
-        });
-    EXPECT_EQ(StartTime(3), iEnded);
-
-    EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iEnded)));
-    RunSteps(StepsForAnyDownload);
-    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+    EXPECT_THAT(recorder.Each(&Param::iPercent), testing::Contains(DownloadPercent::Finished));
 }
 
 TEST_F(DownloadRunTest, StopThatTheFirstReportCausesReachesTheStartStillUnderWay)
@@ -297,6 +263,27 @@ TEST_F(DownloadRunTest, LateReportsOfAStoppedDownloadLeaveTheOneThatGetsItsNumbe
     EXPECT_THAT(pDownloads->GetDownloadInfos(), ElementsAre(Key(iStopped)));
     RunSteps(StepsForAnyDownload);
     EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+}
+
+TEST_F(DownloadRunTest, NothingMoreIsToldOfADownloadOnceItIsStoppedOrFinished)
+{
+    const int32_t iStopped = StartTime(3);
+    const DownloadStartHead struStopped = SentByFile().struHead;
+    const int32_t iFinished = StartFile(3);
+    const DownloadStartHead struFinished = SentByFile().struHead;
+    Report(struFinished, 128, iFinished, -1);
+    pDownloads->StopDownload(iStopped);
+    RunAll();
+    recorder.Take();
+
+    for (const auto& [struHead, iSequence] : {std::pair(struStopped, iStopped), std::pair(struFinished, iFinished)})
+    {
+        Report(struHead, 128, iSequence, 4);
+        EXPECT_EQ(AskNextFile(struHead, iSequence), "");
+        Report(struHead, 128, iSequence, -1);
+    }
+    RunAll();
+    EXPECT_THAT(recorder.All(), IsEmpty());
 }
 
 TEST_F(DownloadRunTest, EarlyRequestsForTheNextFileFindTheirOwnStart)
@@ -423,6 +410,29 @@ TEST_F(ThreadedDownloadTest, StartHoldsNoLockWhileThePlatformsThreadsRunDownload
     EXPECT_FALSE(pDownloads->IsDownloading());
     EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
     EXPECT_EQ(RangesIn("second"), AllThreeRanges);
+}
+
+TEST_F(ThreadedDownloadTest, RequestsForTheNextFileFromThePlatformsThreadMeetTheHostsStop)
+{
+    constexpr int32_t Rounds = 200;
+    for (int32_t iRound = 0; iRound < Rounds; ++iRound)
+    {
+        const int32_t iSequence = StartTime(3);
+        const DownloadStartHead struHead = SentByFile().struHead;
+        std::atomic<bool> bStopped{false};
+        std::thread platformThread(
+            [&]
+            {
+                while (!bStopped)
+                {
+                    AskNextFile(struHead, iSequence);
+                }
+            });
+        EXPECT_EQ(pDownloads->StopDownload(iSequence), 0);
+        bStopped = true;
+        platformThread.join();
+        EXPECT_FALSE(pDownloads->IsDownloading());
+    }
 }
 
 TEST_F(ThreadedDownloadTest, ObserverMayDestroyTheManagerWhileTheStartThatToldItIsUnderWay)

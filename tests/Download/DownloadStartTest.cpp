@@ -121,7 +121,19 @@ TEST_F(DownloadStartTest, UnusableRequestsReachNoPlatform)
     EXPECT_EQ(StartTime(1), 0);
     EXPECT_EQ(StartTime(6), 0);
     EXPECT_EQ(StartTime(3, T + 400, T + 500), 0);
+    for (const int32_t iSource : {1, 2, 3, 6, 9})
+    {
+        EXPECT_EQ(StartTime(iSource, T + 150, T + 149), 0) << "a range that ends before it begins, source " << iSource;
+    }
     EXPECT_THAT(platform.CallNames(), IsEmpty());
+}
+
+TEST_F(DownloadStartTest, RangeOfOneMomentIsStillAskedFor)
+{
+    StartTime(2, T + 150, T + 150);
+    StartTime(3, T + 100, T + 100);
+    EXPECT_THAT(platform.CallNames(),
+                ElementsAre(StartByTime, "ZORVA_SetDownloadMaxTaskNum", StartByFile, "ZORVA_SetDownloadMaxTaskNum"));
 }
 
 TEST_F(DownloadStartTest, TheSequenceAloneTellsWhetherADownloadRuns)

@@ -3,6 +3,8 @@
 
 #include <StandIn/Downloads.h>
 
+#include <algorithm>
+
 namespace StandIn
 {
 namespace
@@ -30,16 +32,35 @@ std::string MakeBlock(const DownloadFileFields& struRange)
 } // namespace
 
 template <class TBody>
-int32_t CDownloads::WithDownload(int32_t iSequence, TBody body)
+int32_t CDownloads::WithDownload(DownloadId nId, TBody body)
 {
     const std::lock_guard lock(m_mutex);
-    const auto it = m_mapDownloads.find(iSequence);
+    const auto it = m_mapDownloads.find(nId);
     if (it == m_mapDownloads.end())
     {
         return PlatformError::NotFound;
     }
     body(it->second);
     return ZORVA_OK;
+}
+
+template <class TBody>
+int32_t CDownloads::WithSequence(int32_t iSequence, TBody body)
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = FindOpen(iSequence);
+    if (it == m_mapDownloads.end())
+    {
+        return PlatformError::NotFound;
+    }
+    body(m_mapDownloads.at(it->first));
+    return ZORVA_OK;
+}
+
+std::map<CDownloads::DownloadId, CDownloads::Download>::const_iterator CDownloads::FindOpen(int32_t iSequence) const
+{
+    return std::find_if(m_mapDownloads.begin(), m_mapDownloads.end(),
+                        [&](const auto& entry) { return entry.second.iSequence == iSequence; });
 }
 
 size_t CDownloads::OpenCount() const
@@ -54,34 +75,67 @@ void CDownloads::SetNextSequence(int32_t iSequence)
     m_iLastSequence = iSequence - 1;
 }
 
+void* CDownloads::OwnerOf(int32_t iSequence) const
+{
+    const std::lock_guard lock(m_mutex);
+    const auto it = FindOpen(iSequence);
+    return it != m_mapDownloads.end() ? it->second.struHead.pUser : nullptr;
+}
+
+void CDownloads::SetReportHook(ReportHook hook)
+{
+    const std::lock_guard lock(m_mutex);
+    m_pReportHook = hook ? std::make_shared<const ReportHook>(std::move(hook)) : nullptr;
+}
+
 int32_t CDownloads::Start(const Request& struRequest, int32_t& iSequence)
 {
     if (!IsRecorded(struRequest))
     {
         return PlatformError::NotFound;
     }
+    {
+        const std::lock_guard lock(m_mutex);
+        if (FindOpen(m_iLastSequence + 1) != m_mapDownloads.end())
+        {
+            return PlatformError::InUse;
+        }
+    }
     if (const int32_t iResult = WriteBytes(struRequest.strLocalPath, {}); iResult != ZORVA_OK)
     {
         return iResult;
     }
+    DownloadId nId = 0;
     {
         const std::lock_guard lock(m_mutex);
-        iSequence = ++m_iLastSequence;
-        m_mapDownloads.emplace(iSequence, Download{struRequest});
+        if (FindOpen(m_iLastSequence + 1) != m_mapDownloads.end())
+        {
+            return PlatformError::InUse;
+        }
+        nId = ++m_nLastId;
+        Download struDownload{struRequest};
+        struDownload.iSequence = iSequence = ++m_iLastSequence;
+        m_mapDownloads.emplace(nId, std::move(struDownload));
     }
-    PostStep(iSequence);
+    PostStep(nId);
     return ZORVA_OK;
 }
 
 int32_t CDownloads::Stop(int32_t iSequence)
 {
     const std::lock_guard lock(m_mutex);
-    return m_mapDownloads.erase(iSequence) != 0 ? ZORVA_OK : PlatformError::NotFound;
+    const auto it = FindOpen(iSequence);
+    if (it == m_mapDownloads.end())
+    {
+        return PlatformError::NotFound;
+    }
+    m_mapDownloads.erase(it);
+    return ZORVA_OK;
 }
 
 int32_t CDownloads::SetPaused(int32_t iSequence, bool bPaused)
 {
-    return WithDownload(iSequence, [&](Download& struDownload) { struDownload.bPaused = bPaused; });
+    return WithSequence(iSequence, [&](Download& struDownload) { struDownload.bPaused = bPaused; });
 }
 
 int32_t CDownloads::Describe(int32_t iSequence, DownloadProgressAnswer& struAnswer)
@@ -100,31 +154,31 @@ int32_t CDownloads::Describe(int32_t iSequence, DownloadProgressAnswer& struAnsw
         struAnswer.iFileCount = 1;
         PutText(struAnswer.szFilePaths[0], struDownload.strLocalPath);
     };
-    return WithDownload(iSequence, describe);
+    return WithSequence(iSequence, describe);
 }
 
 // Each step posts the next, paused or not, so a download is never worked on by two threads at once.
-void CDownloads::PostStep(int32_t iSequence)
+void CDownloads::PostStep(DownloadId nId)
 {
     CPlatform::Current().Callbacks().PostAfter(
-        DownloadStepMs, [this, iSequence] { Step(iSequence); }, "download" + std::to_string(iSequence));
+        DownloadStepMs, [this, nId] { Step(nId); }, "download" + std::to_string(nId));
 }
 
-void CDownloads::Step(int32_t iSequence)
+void CDownloads::Step(DownloadId nId)
 {
     Download struNow{};
-    if (WithDownload(iSequence, [&](const Download& struDownload) { struNow = struDownload; }) != ZORVA_OK)
+    if (WithDownload(nId, [&](const Download& struDownload) { struNow = struDownload; }) != ZORVA_OK)
     {
         return;
     }
     if (!struNow.bPaused)
     {
-        struNow.nDoneBytes < struNow.nTotalBytes ? TransferBlock(iSequence) : CompleteRange(iSequence, struNow);
+        struNow.nDoneBytes < struNow.nTotalBytes ? TransferBlock(nId) : CompleteRange(nId, struNow);
     }
-    PostStep(iSequence);
+    PostStep(nId);
 }
 
-void CDownloads::TransferBlock(int32_t iSequence)
+void CDownloads::TransferBlock(DownloadId nId)
 {
     Download struAfter{};
     bool bWritten = false;
@@ -136,42 +190,61 @@ void CDownloads::TransferBlock(int32_t iSequence)
         struDownload.bPaused |= !bWritten;
         struAfter = struDownload;
     };
-    if (WithDownload(iSequence, write) == ZORVA_OK)
+    if (WithDownload(nId, write) == ZORVA_OK)
     {
-        Report(iSequence, struAfter, bWritten ? ZORVA_DownloadStatus::Progress : ZORVA_DownloadStatus::Status130);
+        Report(struAfter, bWritten ? ZORVA_DownloadStatus::Progress : ZORVA_DownloadStatus::Status130);
     }
 }
 
-void CDownloads::CompleteRange(int32_t iSequence, const Download& struDownload)
+void CDownloads::CompleteRange(DownloadId nId, const Download& struDownload)
 {
-    const DownloadFileFields struNext =
-        struDownload.bByFile ? Report(iSequence, struDownload, ZORVA_DownloadStatus::NextFile).struNextFile.struFile
-                             : DownloadFileFields{};
-    if (struNext.szFileName[0] != '\0')
+    const DownloadFileFields struNext = struDownload.bByFile
+                                            ? Report(struDownload, ZORVA_DownloadStatus::NextFile).struNextFile.struFile
+                                            : DownloadFileFields{};
+    bool bEnded = false;
     {
-        WithDownload(iSequence,
-                     [&](Download& struOpen)
-                     {
-                         struOpen.struRange = struNext;
-                         struOpen.nTotalBytes += DownloadRangeBytes;
-                     });
+        const std::lock_guard lock(m_mutex);
+        const auto it = m_mapDownloads.find(nId);
+        if (it == m_mapDownloads.end())
+        {
+            return;
+        }
+        if (struNext.szFileName[0] != '\0')
+        {
+            it->second.struRange = struNext;
+            it->second.nTotalBytes += DownloadRangeBytes;
+        }
+        else
+        {
+            m_mapDownloads.erase(it);
+            bEnded = true;
+        }
     }
-    else if (Stop(iSequence) == ZORVA_OK)
+    if (bEnded)
     {
-        Report(iSequence, struDownload, ZORVA_DownloadStatus::Progress, ZORVA_DOWNLOAD_FINISHED);
+        Report(struDownload, ZORVA_DownloadStatus::Progress, ZORVA_DOWNLOAD_FINISHED);
     }
 }
 
-DownloadCallbackRecord CDownloads::Report(int32_t iSequence, const Download& struDownload, int32_t iCode,
-                                          int32_t iStatusValue)
+DownloadCallbackRecord CDownloads::Report(const Download& struDownload, int32_t iCode, int32_t iStatusValue)
 {
+    std::shared_ptr<const ReportHook> pHook;
+    {
+        const std::lock_guard lock(m_mutex);
+        pHook = m_pReportHook;
+    }
+    if (pHook)
+    {
+        (*pHook)(struDownload.struHead, iCode, iStatusValue);
+    }
     DownloadCallbackRecord struRecord{};
     struRecord.struStatus.iStatusValue = iStatusValue;
-    struRecord.struStatus.iSequence = iSequence;
+    struRecord.struStatus.iSequence = struDownload.iSequence;
     struRecord.struStatus.nDoneBytes = static_cast<uint64_t>(struDownload.nDoneBytes);
     struRecord.struStatus.nTotalBytes = static_cast<uint64_t>(struDownload.nTotalBytes);
     PutText(struRecord.struStatus.szFilePath, struDownload.strLocalPath);
-    struDownload.struHead.pfnStatus(iCode, static_cast<uint32_t>(iSequence), &struRecord, struDownload.struHead.pUser);
+    struDownload.struHead.pfnStatus(iCode, static_cast<uint32_t>(struDownload.iSequence), &struRecord,
+                                    struDownload.struHead.pUser);
     return struRecord;
 }
 

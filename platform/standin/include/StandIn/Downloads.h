@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -22,6 +24,8 @@ constexpr int64_t DownloadRangeBytes = DownloadBlockBytes * DownloadBlocksPerRan
 ///
 /// Each block is followed by a progress report. After its last block, a download by file asks for the next file, and
 /// finishes when it gets none. One that cannot write reports status 130 and pauses.
+///
+/// A download is its own: once it has ended, nothing of it drives the next download that gets its sequence.
 class CDownloads
 {
 public:
@@ -32,11 +36,19 @@ public:
         DownloadFileFields struRange;
         std::string strLocalPath;
     };
+    /// Sees a report on the platform's thread before its callback does.
+    using ReportHook = std::function<void(const DownloadStartHead& struHead, int32_t iCode, int32_t iStatusValue)>;
 
     /// The downloads that have neither finished nor been stopped.
     size_t OpenCount() const;
-    /// The next download gets this sequence, as from a platform that reuses the numbers of ended downloads.
+    /// The next download gets this sequence, as from a platform that reuses the numbers of ended downloads. A start
+    /// while a download with that sequence is open is refused with `PlatformError::InUse`.
     void SetNextSequence(int32_t iSequence);
+    /// The user pointer of the start whose download is open under the sequence; null when none is.
+    void* OwnerOf(int32_t iSequence) const;
+    /// Runs the hook before every report from now on, the way to watch them or to replay a race with one. An empty
+    /// hook ends that.
+    void SetReportHook(ReportHook hook);
 
     // What the platform's functions do, with their results.
     int32_t Start(const Request& struRequest, int32_t& iSequence);
@@ -47,26 +59,36 @@ public:
 private:
     struct Download : Request
     {
+        int32_t iSequence = 0;
         int64_t nDoneBytes = 0;
         int64_t nTotalBytes = DownloadRangeBytes;
         bool bPaused = false;
     };
+    /// A download's own number, which no other gets.
+    using DownloadId = uint64_t;
+
     /// Runs `body(download)` under the lock; `NotFound` when the download is not open.
     template <class TBody>
-    int32_t WithDownload(int32_t iSequence, TBody body);
+    int32_t WithDownload(DownloadId nId, TBody body);
+    /// The same for the open download with the sequence.
+    template <class TBody>
+    int32_t WithSequence(int32_t iSequence, TBody body);
+    /// Needs m_mutex.
+    std::map<DownloadId, Download>::const_iterator FindOpen(int32_t iSequence) const;
 
-    void PostStep(int32_t iSequence);
-    void Step(int32_t iSequence);
-    void TransferBlock(int32_t iSequence);
-    void CompleteRange(int32_t iSequence, const Download& struDownload);
+    void PostStep(DownloadId nId);
+    void Step(DownloadId nId);
+    void TransferBlock(DownloadId nId);
+    void CompleteRange(DownloadId nId, const Download& struDownload);
     /// Calls back, and gives the record as the callback left it.
-    static DownloadCallbackRecord Report(int32_t iSequence, const Download& struDownload, int32_t iCode,
-                                         int32_t iStatusValue = 0);
+    DownloadCallbackRecord Report(const Download& struDownload, int32_t iCode, int32_t iStatusValue = 0);
 
     mutable std::mutex m_mutex;
     // Guarded by m_mutex.
     int32_t m_iLastSequence = 0;
-    std::map<int32_t, Download> m_mapDownloads;
+    DownloadId m_nLastId = 0;
+    std::map<DownloadId, Download> m_mapDownloads;
+    std::shared_ptr<const ReportHook> m_pReportHook;
 };
 
 } // namespace StandIn

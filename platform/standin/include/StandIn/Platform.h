@@ -24,6 +24,7 @@ namespace PlatformError
 constexpr int32_t BadArgument = 9001;
 constexpr int32_t NotFound = 9002;
 constexpr int32_t CannotWrite = 9003;
+constexpr int32_t InUse = 9004;
 } // namespace PlatformError
 
 /// One exists at a time, within the life of the runtime. Any thread may use it.

@@ -8,10 +8,56 @@
 #include "Frame/StreamTimeout.h"
 #include "Frame/Text.h"
 
+#include <boost/smart_ptr/weak_ptr.hpp>
+#include <boost/thread/lock_guard.hpp>
+#include <boost/thread/mutex.hpp>
+
+#include <unordered_map>
 #include <utility>
 
 namespace Kelvane
 {
+namespace
+{
+
+/// The starts under way of every manager, by their downloads' user pointers. A manager that is torn down leaves the
+/// registry of live objects, but a start of it that is still under way must learn whether its download ends: else it
+/// would stop its sequence afterwards, which the platform may have given to another download by then.
+class CStartsUnderWay
+{
+public:
+    static CStartsUnderWay& Instance()
+    {
+        static CStartsUnderWay starts;
+        return starts;
+    }
+
+    void Enter(void* pUser, boost::weak_ptr<CDownloadManager> pManager)
+    {
+        const boost::lock_guard<boost::mutex> lock(m_mutexStarts);
+        m_mapStarts.emplace(pUser, std::move(pManager));
+    }
+
+    void Leave(void* pUser)
+    {
+        const boost::lock_guard<boost::mutex> lock(m_mutexStarts);
+        m_mapStarts.erase(pUser);
+    }
+
+    boost::shared_ptr<CDownloadManager> Find(void* pUser)
+    {
+        const boost::lock_guard<boost::mutex> lock(m_mutexStarts);
+        const auto it = m_mapStarts.find(pUser);
+        return it != m_mapStarts.end() ? it->second.lock() : nullptr;
+    }
+
+private:
+    boost::mutex m_mutexStarts;
+    // Guarded by m_mutexStarts.
+    std::unordered_map<void*, boost::weak_ptr<CDownloadManager>> m_mapStarts;
+};
+
+} // namespace
 
 CDownloadManager::CDownloadManager(int32_t iObjectHandle, int32_t iSdkHandle)
     : CFeatureObject(iObjectHandle), m_iSdkHandle(iSdkHandle)
@@ -55,7 +101,7 @@ int32_t CDownloadManager::UnInit()
         const norv::NMutexGuard lock(m_mutexDownloadTask);
         mapKept = m_table.Close();
     }
-    // A start that is still under way stops its own download.
+    // A start that is still under way stops its own download, and a stop that is under way its own.
     for (const auto& [iSequence, struTask] : mapKept)
     {
         StopDownload(iSequence);
@@ -100,8 +146,9 @@ int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int
                                 KeptDownload struDownload)
 {
     const uint32_t iStart = m_iStartNumber.Next();
+    void* const pUser = DownloadTicket{UserPointer(), iStart}.Pack();
     struRecord.struHead.pfnStatus = &OnDownloadStatus;
-    struRecord.struHead.pUser = DownloadTicket{UserPointer(), iStart}.Pack();
+    struRecord.struHead.pUser = pUser;
     {
         const norv::NMutexGuard lock(m_mutexDownloadTask);
         if (!m_table.BeginStart(iStart, std::move(struDownload)))
@@ -109,6 +156,7 @@ int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int
             return NoDownload;
         }
     }
+    CStartsUnderWay::Instance().Enter(pUser, weak_from_this());
 
     // The sequence alone tells whether the download runs.
     int32_t iSequence = NoDownload;
@@ -116,17 +164,20 @@ int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int
     ZORVA_SetDownloadMaxTaskNum(m_iSdkHandle, m_iMaxDownloadTaskNum);
 
     bool bFiled = true;
+    bool bClosed = false;
     {
         const norv::NMutexGuard lock(m_mutexDownloadTask);
         bFiled = m_table.EndStart(iStart, iSequence);
+        bClosed = m_table.IsClosed();
     }
+    CStartsUnderWay::Instance().Leave(pUser);
     if (!bFiled)
     {
-        // The manager was torn down during the start, and UnInit could not know of this download.
+        // The manager was torn down during the start, and UnInit could not know of this download, which has not
+        // ended as far as any report says.
         ZORVA_StopDownloadRecord(m_iSdkHandle, iSequence);
-        return NoDownload;
     }
-    return iSequence;
+    return bClosed ? NoDownload : iSequence;
 }
 
 int32_t CDownloadManager::StartDownloadParamByTime(const std::string& strChannelId, const DownloadTimeParam* pTime,
@@ -137,6 +188,10 @@ int32_t CDownloadManager::StartDownloadParamByTime(const std::string& strChannel
         return ResultCode::Refused;
     }
     pDownload->strChannelId = strChannelId;
+    if (pTime->tBeginTime > pTime->tEndTime)
+    {
+        return NoDownload; // Meets no file.
+    }
     switch (pTime->iRecordSource)
     {
     case RecordSource::Device:
@@ -197,6 +252,10 @@ int32_t CDownloadManager::StopDownload(int32_t iSequence)
         const norv::NMutexGuard lock(m_mutexDownloadTask);
         vecReached = m_table.Reach(iSequence);
     }
+    if (vecReached.empty())
+    {
+        return ResultCode::Refused;
+    }
     const int32_t iResult = ZORVA_StopDownloadRecord(m_iSdkHandle, iSequence);
     const norv::NMutexGuard lock(m_mutexDownloadTask);
     m_table.Stop(iSequence, vecReached);
@@ -205,12 +264,18 @@ int32_t CDownloadManager::StopDownload(int32_t iSequence)
 
 int32_t CDownloadManager::PauseDownload(int32_t iSequence)
 {
-    return ZORVA_PauseDownloadRecord(m_iSdkHandle, iSequence);
+    return Holds(iSequence) ? ZORVA_PauseDownloadRecord(m_iSdkHandle, iSequence) : ResultCode::Refused;
 }
 
 int32_t CDownloadManager::ResumeDownload(int32_t iSequence)
 {
-    return ZORVA_ResumeDownloadRecord(m_iSdkHandle, iSequence);
+    return Holds(iSequence) ? ZORVA_ResumeDownloadRecord(m_iSdkHandle, iSequence) : ResultCode::Refused;
+}
+
+bool CDownloadManager::Holds(int32_t iSequence)
+{
+    const norv::NMutexGuard lock(m_mutexDownloadTask);
+    return m_table.Holds(iSequence);
 }
 
 bool CDownloadManager::IsDownloading()
@@ -256,11 +321,37 @@ std::optional<DownloadTask> CDownloadManager::QueryProgress(const DownloadTask& 
 
 void CDownloadManager::OnDownloadStatus(int32_t iCode, uint32_t iValue, DownloadCallbackRecord* pRecord, void* pUser)
 {
-    if (pRecord != nullptr)
+    if (pRecord == nullptr)
     {
-        const DownloadTicket struTicket = DownloadTicket::Unpack(pUser);
-        WithLiveObject(struTicket.pObjectTicket, [&](CDownloadManager& manager)
-                       { manager.HandleDownloadStatus(struTicket.iStart, iCode, iValue, *pRecord); });
+        return;
+    }
+    const DownloadTicket struTicket = DownloadTicket::Unpack(pUser);
+    bool bLive = false;
+    WithLiveObject(struTicket.pObjectTicket,
+                   [&](CDownloadManager& manager)
+                   {
+                       bLive = true;
+                       manager.HandleDownloadStatus(struTicket.iStart, iCode, iValue, *pRecord);
+                   });
+    if (!bLive)
+    {
+        GuardCallback(
+            [&]
+            {
+                if (const boost::shared_ptr<CDownloadManager> pManager = CStartsUnderWay::Instance().Find(pUser))
+                {
+                    pManager->HandleOvertakenStatus(struTicket.iStart, iCode, pRecord->struStatus);
+                }
+            });
+    }
+}
+
+void CDownloadManager::HandleOvertakenStatus(uint32_t iStart, int32_t iCode, const DownloadStatusRecord& struStatus)
+{
+    if (iCode == ZORVA_DownloadStatus::Progress && struStatus.iStatusValue == ZORVA_DOWNLOAD_FINISHED)
+    {
+        const norv::NMutexGuard lock(m_mutexDownloadTask);
+        m_table.Finish(iStart, struStatus.iSequence);
     }
 }
 
@@ -275,7 +366,10 @@ void CDownloadManager::HandleDownloadStatus(uint32_t iStart, int32_t iCode, uint
     }
     {
         const norv::NMutexGuard lock(m_mutexDownloadTask);
-        m_table.Heard(iStart, struParam->iSequence);
+        if (!m_table.Heard(iStart, struParam->iSequence))
+        {
+            return;
+        }
     }
     if (iCode == ZORVA_DownloadStatus::NextFile)
     {

@@ -61,12 +61,17 @@ private:
     int32_t Start(int32_t (*pfnStart)(int32_t, const TRecord*, int32_t*), TRecord& struRecord,
                   KeptDownload struDownload);
 
+    /// Whether the sequence is of a download that this manager may pause, resume or stop.
+    bool Holds(int32_t iSequence);
     DownloadTaskMap CopyTasks();
     std::optional<DownloadTask> QueryProgress(const DownloadTask& struKept) const;
 
     // On the platform's threads.
     static void OnDownloadStatus(int32_t iCode, uint32_t iValue, DownloadCallbackRecord* pRecord, void* pUser);
     void HandleDownloadStatus(uint32_t iStart, int32_t iCode, uint32_t iValue, DownloadCallbackRecord& struRecord);
+    /// A report of a start under way once the manager has been torn down: it tells the start whether its download
+    /// ended.
+    void HandleOvertakenStatus(uint32_t iStart, int32_t iCode, const DownloadStatusRecord& struStatus);
     void StartNextDownloadFile(uint32_t iStart, uint32_t iSequence, DownloadFileFields& struFields);
 
     const int32_t m_iSdkHandle;

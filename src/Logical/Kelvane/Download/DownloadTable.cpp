@@ -2,6 +2,7 @@
 
 #include "Download/FileWalk.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Kelvane
@@ -46,6 +47,7 @@ bool CDownloadTable::EndStart(uint32_t iStart, int32_t iSequence)
     }
     KeptDownload& struDownload = struStart.struDownload;
     struDownload.struTask.iSequence = iSequence;
+    m_setStopping.erase(iSequence);
     m_mapTaskStarts[iSequence] = iStart;
     m_mapTaskRecordFiles[iSequence] = std::move(struDownload.vecRecordFiles);
     m_mapTaskFileIndex[iSequence] = struDownload.iFileIndex;
@@ -53,12 +55,22 @@ bool CDownloadTable::EndStart(uint32_t iStart, int32_t iSequence)
     return true;
 }
 
-void CDownloadTable::Heard(uint32_t iStart, int32_t iSequence)
+bool CDownloadTable::Heard(uint32_t iStart, int32_t iSequence)
 {
     if (const auto it = m_mapStarts.find(iStart); it != m_mapStarts.end())
     {
         it->second.setHeardSequences.insert(iSequence);
+        return it->second.setEndedSequences.count(iSequence) == 0;
     }
+    // Whatever number the report gives, a start's download is kept under one.
+    for (const auto& [iKept, iKeptStart] : m_mapTaskStarts)
+    {
+        if (iKeptStart == iStart)
+        {
+            return m_setStopping.count(iKept) == 0;
+        }
+    }
+    return false;
 }
 
 std::optional<NextDownload> CDownloadTable::Advance(uint32_t iStart, int32_t iSequence)
@@ -81,22 +93,39 @@ void CDownloadTable::Finish(uint32_t iStart, int32_t iSequence)
     Stop(iSequence, {iStart});
 }
 
-std::vector<uint32_t> CDownloadTable::Reach(int32_t iSequence) const
+std::vector<uint32_t> CDownloadTable::Reach(int32_t iSequence)
 {
     std::vector<uint32_t> vecReached;
-    if (const auto it = m_mapTaskStarts.find(iSequence); it != m_mapTaskStarts.end())
+    if (const auto it = m_mapTaskStarts.find(iSequence);
+        it != m_mapTaskStarts.end() && m_setStopping.insert(iSequence).second)
     {
         vecReached.push_back(it->second);
     }
     // An observer can learn a sequence from a notification while the start is still under way on another thread.
-    for (const auto& [iStart, struStart] : m_mapStarts)
+    // Such a start then neither files its download nor stops it.
+    for (auto& [iStart, struStart] : m_mapStarts)
     {
-        if (struStart.setHeardSequences.count(iSequence) != 0)
+        if (struStart.setHeardSequences.count(iSequence) != 0 && struStart.setEndedSequences.insert(iSequence).second)
         {
             vecReached.push_back(iStart);
         }
     }
     return vecReached;
+}
+
+bool CDownloadTable::Holds(int32_t iSequence) const
+{
+    if (m_mapTaskStarts.count(iSequence) != 0 && m_setStopping.count(iSequence) == 0)
+    {
+        return true;
+    }
+    return std::any_of(m_mapStarts.begin(), m_mapStarts.end(),
+                       [&](const auto& entry)
+                       {
+                           const Start& struStart = entry.second;
+                           return struStart.setHeardSequences.count(iSequence) != 0 &&
+                                  struStart.setEndedSequences.count(iSequence) == 0;
+                       });
 }
 
 void CDownloadTable::Stop(int32_t iSequence, const std::vector<uint32_t>& vecReached)
@@ -132,6 +161,7 @@ void CDownloadTable::Forget(int32_t iSequence)
     m_mapTaskStarts.erase(iSequence);
     m_mapTaskRecordFiles.erase(iSequence);
     m_mapTaskFileIndex.erase(iSequence);
+    m_setStopping.erase(iSequence);
 }
 
 } // namespace Kelvane

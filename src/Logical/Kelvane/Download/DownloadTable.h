@@ -40,21 +40,26 @@ public:
     /// False when it runs but the table has been closed since it began, so that the caller must stop it.
     bool EndStart(uint32_t iStart, int32_t iSequence);
 
-    /// Notes the sequence that the platform reports for a download, which an observer may then stop.
-    void Heard(uint32_t iStart, int32_t iSequence);
+    /// Notes the sequence that the platform reports for a download, which an observer may then stop. False when the
+    /// download is no longer held, having finished or been stopped: then nothing more of it is told.
+    bool Heard(uint32_t iStart, int32_t iSequence);
     /// Moves a download on to its next file, if one follows.
     std::optional<NextDownload> Advance(uint32_t iStart, int32_t iSequence);
     void Finish(uint32_t iStart, int32_t iSequence);
 
-    /// The starts of the downloads that a stop of the sequence reaches, as the stop begins: the download kept under it,
-    /// and those being started whose reports have given it. Any other number is another download's, which may have
-    /// ended long ago or may be about to begin.
-    std::vector<uint32_t> Reach(int32_t iSequence) const;
+    /// As a stop of the sequence begins, the starts of the downloads that it reaches: the download kept under it, and
+    /// those being started whose reports have given it, unless another stop is already stopping them. They count as
+    /// stopped from now on. Any other number is not this manager's to stop: it may be another download's, which may
+    /// have ended long ago or may be about to begin.
+    std::vector<uint32_t> Reach(int32_t iSequence);
+    /// Whether `Reach` would give anything, without marking it.
+    bool Holds(int32_t iSequence) const;
     /// After the platform's stop: forgets those of the downloads that `Reach` gave which still have the sequence.
     void Stop(int32_t iSequence, const std::vector<uint32_t>& vecReached);
 
-    /// For teardown: files nothing more, and gives what it keeps.
+    /// For teardown: files nothing more, and gives what it keeps. `Reach` no longer gives what a stop is stopping.
     DownloadTaskMap Close();
+    bool IsClosed() const { return m_bClosed; }
     const DownloadTaskMap& Tasks() const { return m_mapDownloadTasks; }
 
 private:
@@ -77,6 +82,8 @@ private:
     std::map<int32_t, uint32_t> m_mapTaskStarts;
     std::map<int32_t, std::vector<RecordFileInfo>> m_mapTaskRecordFiles;
     std::map<int32_t, int32_t> m_mapTaskFileIndex;
+    /// The kept downloads that a stop has reached and not yet forgotten.
+    std::set<int32_t> m_setStopping;
 };
 
 } // namespace Kelvane
