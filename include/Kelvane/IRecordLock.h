@@ -112,8 +112,8 @@ struct RecordLockOperateParam
     std::string strRefId;
     std::string strLongText;
     std::string strShortText;
-    std::string
-        strRemark; ///< Sent with a lock by time, at most 127 bytes (whole characters). The other texts are only echoed.
+    /// Sent with a lock by time, at most 127 bytes (whole characters). The other texts are only echoed.
+    std::string strRemark;
     std::list<RecordLockFileItem> listLockFiles; ///< With any, a lock or unlock works by file.
 };
 
