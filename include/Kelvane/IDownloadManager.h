@@ -57,7 +57,9 @@ protected:
     ~IDownloadManagerObserver() = default;
 };
 
-/// Copies recordings to local files. Unlike the other features, it calls the platform on the caller's thread.
+/// Copies recordings to local files. Unlike the other features, it calls the platform on the caller's thread. Any
+/// thread may call it, but no call may begin while or after it is destroyed. Its observers hear only of its own
+/// downloads.
 ///
 /// A start gives the download's sequence, which is above 0; `NoDownload` when nothing was started; or
 /// `ResultCode::Refused` for a null argument. It keeps none of its pointers. Notifications with that sequence follow

@@ -71,12 +71,13 @@ public:
     /// To go to another file or range, stop and start again with that play time.
     /// The platform is sent the time less a begin, which by the record source is: for central storage, that of the
     /// merged range that covers the time; for the device, that of the device file last played by time; for `Cloud`,
-    /// that of the file given to `SetStreamParamByFile`. Without one the time is sent as it is. So pass the offset from
-    /// the file's begin for a `CloudEx` file, for a central-storage file when `SetRecordFileSet` gave no merged ranges,
-    /// and for a device file when none was played by time: a timeline time would be sent whole, past the file's end.
-    /// Afterwards `tEndTime` holds the length sent with the offset, that of the range or file whose begin was taken:
-    /// for a central-storage file played by file, the merged range that covers the time, or 0 when none does; for a
-    /// device file when none was played by time, 0; for `CloudEx`, what was passed.
+    /// that of the file given to `SetStreamParamByFile` (its `tBeginTime`, not its `tPlayTime`). Without one the time
+    /// is sent as it is. So pass the offset from the file's begin for a `CloudEx` file, for a central-storage file when
+    /// `SetRecordFileSet` gave no merged ranges, and for a device file when none was played by time: a timeline time
+    /// would be sent whole, past the file's end. Afterwards `tEndTime` holds the length sent with the offset, that of
+    /// the range or file whose begin was taken: for a central-storage file played by file, the merged range that covers
+    /// the time, or 0 when none does; for a device file when none was played by time, 0; for `CloudEx`, what was
+    /// passed.
     virtual int32_t SeekPlayback(PlaybackSeekParam& struParam) = 0;
     /// Also suspends the sampling of the bit rate, until `ResumePlayback`.
     virtual int32_t PausePlayback() = 0;
@@ -131,9 +132,10 @@ public:
     /// Not 0 while the sound is open; 0 on failure.
     virtual int32_t IsOpenSound() = 0;
 
-    /// Captures the current frame. Gives the sequence that `PictureCaptured` will carry. Without a directory it gives
-    /// `InvalidCaptureSequence`, and no event follows. Sequences begin at 1 again after `StopPlayback`.
-    /// The file is written on a thread of the plugin; a picture that finds 1024 others waiting is reported as failed.
+    /// Captures the current frame. Gives the sequence that `PictureCaptured` will carry. With an empty `strDirectory`
+    /// it gives `InvalidCaptureSequence`, and no event follows; a folder that is missing gets a sequence and a failed
+    /// event. Sequences begin at 1 again after `StopPlayback`. The file is written on a thread of the plugin; a picture
+    /// that finds 1024 others waiting is reported as failed.
     virtual uint32_t CapturePicture(const PictureCaptureParam& struParam) = 0;
     /// The same for a series, whose count and interval are in the host's video settings. Each picture has its event,
     /// and the first that fails ends the series. An interval of 0 gives one picture. Also refused when the count is
@@ -143,7 +145,8 @@ public:
     virtual void StopCapturePicture() = 0;
 
     /// The seconds from the begin of the file or range being played to the current frame, as the platform counts them:
-    /// the measure of a seek's offset, not a time on the timeline. 0 on failure.
+    /// the measure of a seek's offset, not a time on the timeline. For a cloud file the begin is its `tBeginTime`, also
+    /// when the start began later, at its `tPlayTime`. 0 on failure.
     virtual int64_t GetPlayedTime() = 0;
     /// The kilobits received in the last second that was sampled. Does not call the platform.
     virtual double GetPlayBitRate() = 0;

@@ -89,7 +89,8 @@ protected:
 /// Video synopsis: which times of a channel were analysed, and the summaries that came of it.
 ///
 /// The two kinds of query are independent, and each is numbered from 1. A query empties the cache of its kind and
-/// replaces the one before it, which is not answered any more.
+/// replaces the one before it, which is not answered any more. Any thread may call it, but no call may begin while or
+/// after it is destroyed; one that is running then ends safely.
 class IRecordAbstract
 {
 public:

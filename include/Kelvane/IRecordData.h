@@ -24,6 +24,8 @@ namespace Kelvane
 /// unless it was already on its way to the loop when the newer request began: compare the request number that a
 /// notification carries with the one that the latest request gave.
 ///
+/// Any thread may call it, but no call may begin while or after it is destroyed; one that is running then ends safely.
+///
 /// Arguments are copied, and outputs belong to the caller. A null pointer changes nothing and gives false or 0, unless
 /// the operation allows it. Where several records qualify, the first in the order of the result is taken.
 class IRecordData

@@ -82,7 +82,7 @@ struct RecordLockQueryParam
     std::string strChannelId;
     std::string strRefId;
     int32_t iLockType = 1;
-    std::string strRemark;
+    std::string strRemark;  ///< Sent with the query, at most 127 bytes (whole characters).
     int64_t tBeginTime = 0; ///< `OpenTime` at either end asks for all time.
     int64_t tEndTime = 0;
     uint8_t bPaging = 0; ///< 0 begins a new cache; otherwise the answer is a further page.
@@ -112,7 +112,8 @@ struct RecordLockOperateParam
     std::string strRefId;
     std::string strLongText;
     std::string strShortText;
-    std::string strRemark;                       ///< Sent with a lock by time. The other texts are only echoed.
+    /// Sent with a lock by time, at most 127 bytes (whole characters). The other texts are only echoed.
+    std::string strRemark;
     std::list<RecordLockFileItem> listLockFiles; ///< With any, a lock or unlock works by file.
 };
 

@@ -57,7 +57,8 @@ protected:
 };
 
 /// Takes single pictures out of recordings without playing them. Several may be under way at once: each request is
-/// copied, gets a number that is unique in the process, and is answered by one notification with that number.
+/// copied, gets a number that is unique in the process, and is answered by one notification with that number. Any
+/// thread may call it, but no call may begin while or after it is destroyed; one that is running then ends safely.
 class IRecordSnapshot
 {
 public:

@@ -41,7 +41,8 @@ constexpr int32_t Parts31Time = 7;
 /// overwritten: a name that is taken, in any spelling of its folder's path, gets "(1)", "(2)" and so on; a folder
 /// reached through a link is another path, so give one folder through one path. A relative folder is
 /// the one current when the picture is written, so its pictures also give way to waiting pictures of the same name in
-/// any folder that may be that one. The event has the real path. A byte that is not UTF-8 stays where POSIX names a
+/// any folder that may be that one. The event has the path written to: the folder as given, neither made absolute nor
+/// tidied, a '/' if it ends in no separator, and the name. A byte that is not UTF-8 stays where POSIX names a
 /// file by it; Windows cannot, and a name that is shortened loses it too.
 struct PictureCaptureParam
 {
@@ -50,7 +51,7 @@ struct PictureCaptureParam
     int32_t iCapturedCount = 0;
     int32_t iPictureFormat = 0; ///< See `PictureFormat`.
     int64_t tCaptureTime = 0;   ///< Milliseconds since 1970; names the first picture. Later ones take the clock's.
-    std::string strDirectory;   ///< Must exist.
+    std::string strDirectory;   ///< Must exist when the picture is written, or its event tells the failure.
     std::string strName;        ///< The name of the local file being played; empty for any other playback.
     int32_t iNameMode = PictureNameMode::TimePart2;
     std::string strNamePart1;

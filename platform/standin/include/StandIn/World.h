@@ -8,7 +8,8 @@ namespace StandIn
 {
 
 /// Everything around the plugin: the three stand-ins, with the platform's pushes wired to the host's login.
-/// Delete the plugin object before the world, and unload its library after.
+/// Delete the plugin object before the world, and unload its library after. The world's end discards what its queues
+/// still hold, so after the last destroy call `runtime.RunUntilIdle()`, which leaves none of the plugin's tasks.
 struct World
 {
     explicit World(Mode enumMode, KeyOrder enumPoolOrder = KeyOrder::OneAtATime)
