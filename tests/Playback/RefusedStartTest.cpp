@@ -434,5 +434,45 @@ TEST_F(RefusedStartTest, EndOfRenderingOfTheOldStreamDuringAnAnsweredStartEndsNo
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0), Event(3, 0))) << "the new one plays to its end";
 }
 
+TEST_F(RefusedStartTest, EndOfRenderingDuringAStartsCallIsDecidedAsThePushItself)
+{
+    constexpr int32_t RenderOver = 163;
+    constexpr char Line[] = "kelvane STATE_PLAYBACK_RENDER_OVER";
+    const auto decided = [&]
+    {
+        const std::vector<StandIn::LogLine> vecLog = runtime.Log();
+        return std::count_if(vecLog.begin(), vecLog.end(),
+                             [&](const StandIn::LogLine& struLine)
+                             {
+                                 return struLine.iLevel == LogLevel::Info && struLine.strText == Line &&
+                                        struLine.strLabel == "Kelvane::CPlayback::NotifyLoginState";
+                             });
+    };
+    for (const bool bRefused : {false, true})
+    {
+        NewPlayback();
+        Set(Kind::Center, 31);
+        pPlayback->StartPlayback();
+        Play();
+        TakeEvents();
+        const auto iBefore = decided();
+
+        // Either way the push finds the stream that plays in its last range. The refused start chose another.
+        Set(Kind::Center, bRefused ? 21 : 31);
+        platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                            [&](const StandIn::CCall&, const auto& proceed)
+                            {
+                                Push(RenderOver);
+                                return bRefused ? Refusal : proceed();
+                            });
+        pPlayback->StartPlayback();
+        RunAll();
+        EXPECT_EQ(decided(), iBefore + 1) << bRefused;
+        EXPECT_THAT(TakeEvents(),
+                    bRefused ? ElementsAre(Event(3, 0), Event(5, Refusal)) : ElementsAre(Event(5, 0), Event(10, 0)))
+            << bRefused;
+    }
+}
+
 } // namespace
 } // namespace Kelvane::Testing
