@@ -3,6 +3,8 @@
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include <StandIn/Recordings.h>
+
 #include <atomic>
 #include <functional>
 #include <iomanip>
@@ -415,6 +417,32 @@ TEST_F(RefusedStartTest, ChoiceOfALaterStartOutlivesTheRefusalOfAnEarlierOne)
         RunAll();
         EXPECT_EQ(choice(), bLaterRefused ? strBefore : strLater) << bLaterRefused;
         EXPECT_NE(strBefore, strLater);
+    }
+}
+
+TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsBack)
+{
+    host.SetVideoConfig({}); // Through the platform, which answers with what the device holds.
+    platform.Service<StandIn::CRecordings>().Add({ChannelId, RecordSource::Device, Utc(T + 10), Utc(T + 14)});
+    for (const bool bRefusedStart : {false, true})
+    {
+        NewPlayback();
+        Set(Kind::Device, 12);
+        pPlayback->StartPlayback();
+        if (bRefusedStart)
+        {
+            // Both are chosen before either reaches the platform, which refuses the second.
+            platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                                [](const StandIn::CCall&, const auto& proceed) { return proceed(); });
+            platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+            Set(Kind::Device, 22);
+            pPlayback->StartPlayback();
+        }
+        RunAll();
+        PlaybackSeekParam struSeek{T + 13, 0, 1, 0, 0};
+        pPlayback->SeekPlayback(struSeek);
+        EXPECT_EQ(std::pair(struSeek.tBeginTime, struSeek.tEndTime), (std::pair<int64_t, int64_t>(1, 2)))
+            << bRefusedStart;
     }
 }
 

@@ -333,7 +333,7 @@ private:
     using ByTimeReq = PlaybackStartPlaybackByTimeReq;
     int32_t HandlePlaybackByTime();
     void SetPlayingFile(const PlaybackFileParam& struFile);
-    /// Does nothing when a later start has chosen another file or range.
+    /// Narrows the playing file, or, when a later start has chosen another, the file that its refusal would put back.
     void NarrowPlayingFile(RunId nRun, const ByTimeReq& struReq, int64_t tBeginTime, int64_t tEndTime);
     /// A host's start gives its hold on the choice; a continuation gives none.
     int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq,
