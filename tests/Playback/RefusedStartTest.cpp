@@ -491,14 +491,15 @@ TEST_F(RefusedStartTest, EndOfRenderingDuringAStartsCallIsDecidedAsThePushItself
                             [&](const StandIn::CCall&, const auto& proceed)
                             {
                                 Push(RenderOver);
+                                Push(RenderOver);
                                 return bRefused ? Refusal : proceed();
                             });
         pPlayback->StartPlayback();
         RunAll();
-        EXPECT_EQ(decided(), iBefore + 1) << bRefused;
-        EXPECT_THAT(TakeEvents(),
-                    bRefused ? ElementsAre(Event(3, 0), Event(5, Refusal)) : ElementsAre(Event(5, 0), Event(10, 0)))
-            << bRefused;
+        EXPECT_EQ(decided(), iBefore + 2) << bRefused;
+        const std::vector<Event> vecExpected =
+            bRefused ? std::vector<Event>{{3, 0}, {3, 0}, {5, Refusal}} : std::vector<Event>{{5, 0}, {10, 0}};
+        EXPECT_EQ(TakeEvents(), vecExpected) << bRefused;
     }
 }
 

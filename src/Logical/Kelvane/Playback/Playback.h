@@ -504,8 +504,8 @@ private:
     uint64_t m_nChoiceChanges = 0;                   ///< Of the play position, the playing file and the daylight flag.
     std::map<uint64_t, ChoiceHold> m_mapChoiceHolds; ///< Of the starts that are not answered yet, by their key.
     bool m_bStartInCall = false;                     ///< A start waits for the platform's answer.
-    /// The push that said, meanwhile, that the stream which played before came to the end of its rendering.
-    std::optional<LogSite> m_struRenderOverInCall;
+    /// The pushes that said, meanwhile, that the stream which played before came to the end of its rendering.
+    std::vector<LogSite> m_vecRenderOversInCall;
 
     norv::NMutex m_mutexMapping;
     // Guarded by m_mutexMapping. An empty key names a mapping too.
