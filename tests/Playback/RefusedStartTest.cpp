@@ -3,6 +3,8 @@
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include <StandIn/Recordings.h>
+
 #include <atomic>
 #include <functional>
 #include <iomanip>
@@ -418,6 +420,32 @@ TEST_F(RefusedStartTest, ChoiceOfALaterStartOutlivesTheRefusalOfAnEarlierOne)
     }
 }
 
+TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsBack)
+{
+    host.SetVideoConfig({}); // Through the platform, which answers with what the device holds.
+    platform.Service<StandIn::CRecordings>().Add({ChannelId, RecordSource::Device, Utc(T + 10), Utc(T + 14)});
+    for (const bool bRefusedStart : {false, true})
+    {
+        NewPlayback();
+        Set(Kind::Device, 12);
+        pPlayback->StartPlayback();
+        if (bRefusedStart)
+        {
+            // Both are chosen before either reaches the platform, which refuses the second.
+            platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                                [](const StandIn::CCall&, const auto& proceed) { return proceed(); });
+            platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+            Set(Kind::Device, 22);
+            pPlayback->StartPlayback();
+        }
+        RunAll();
+        PlaybackSeekParam struSeek{T + 13, 0, 1, 0, 0};
+        pPlayback->SeekPlayback(struSeek);
+        EXPECT_EQ(std::pair(struSeek.tBeginTime, struSeek.tEndTime), (std::pair<int64_t, int64_t>(1, 2)))
+            << bRefusedStart;
+    }
+}
+
 TEST_F(RefusedStartTest, EndOfRenderingOfTheOldStreamDuringAnAnsweredStartEndsNothing)
 {
     Set(Kind::Center, 31);
@@ -432,6 +460,47 @@ TEST_F(RefusedStartTest, EndOfRenderingOfTheOldStreamDuringAnAnsweredStartEndsNo
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0))) << "the old stream ended in the call";
     runtime.AdvanceClock(60000);
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0), Event(3, 0))) << "the new one plays to its end";
+}
+
+TEST_F(RefusedStartTest, EndOfRenderingDuringAStartsCallIsDecidedAsThePushItself)
+{
+    constexpr int32_t RenderOver = 163;
+    constexpr char Line[] = "kelvane STATE_PLAYBACK_RENDER_OVER";
+    const auto decided = [&]
+    {
+        const std::vector<StandIn::LogLine> vecLog = runtime.Log();
+        return std::count_if(vecLog.begin(), vecLog.end(),
+                             [&](const StandIn::LogLine& struLine)
+                             {
+                                 return struLine.iLevel == LogLevel::Info && struLine.strText == Line &&
+                                        struLine.strLabel == "Kelvane::CPlayback::NotifyLoginState";
+                             });
+    };
+    for (const bool bRefused : {false, true})
+    {
+        NewPlayback();
+        Set(Kind::Center, 31);
+        pPlayback->StartPlayback();
+        Play();
+        TakeEvents();
+        const auto iBefore = decided();
+
+        // Either way the push finds the stream that plays in its last range. The refused start chose another.
+        Set(Kind::Center, bRefused ? 21 : 31);
+        platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                            [&](const StandIn::CCall&, const auto& proceed)
+                            {
+                                Push(RenderOver);
+                                Push(RenderOver);
+                                return bRefused ? Refusal : proceed();
+                            });
+        pPlayback->StartPlayback();
+        RunAll();
+        EXPECT_EQ(decided(), iBefore + 2) << bRefused;
+        const std::vector<Event> vecExpected =
+            bRefused ? std::vector<Event>{{3, 0}, {3, 0}, {5, Refusal}} : std::vector<Event>{{5, 0}, {10, 0}};
+        EXPECT_EQ(TakeEvents(), vecExpected) << bRefused;
+    }
 }
 
 } // namespace

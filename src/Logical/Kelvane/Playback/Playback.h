@@ -333,7 +333,7 @@ private:
     using ByTimeReq = PlaybackStartPlaybackByTimeReq;
     int32_t HandlePlaybackByTime();
     void SetPlayingFile(const PlaybackFileParam& struFile);
-    /// Does nothing when a later start has chosen another file or range.
+    /// Narrows the playing file, or, when a later start has chosen another, the file that its refusal would put back.
     void NarrowPlayingFile(RunId nRun, const ByTimeReq& struReq, int64_t tBeginTime, int64_t tEndTime);
     /// A host's start gives its hold on the choice; a continuation gives none.
     int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq,
@@ -504,7 +504,8 @@ private:
     uint64_t m_nChoiceChanges = 0;                   ///< Of the play position, the playing file and the daylight flag.
     std::map<uint64_t, ChoiceHold> m_mapChoiceHolds; ///< Of the starts that are not answered yet, by their key.
     bool m_bStartInCall = false;                     ///< A start waits for the platform's answer.
-    bool m_bRenderOverInCall = false; ///< The stream that played before it came to the end of its rendering meanwhile.
+    /// The pushes that said, meanwhile, that the stream which played before came to the end of its rendering.
+    std::vector<LogSite> m_vecRenderOversInCall;
 
     norv::NMutex m_mutexMapping;
     // Guarded by m_mutexMapping. An empty key names a mapping too.

@@ -115,7 +115,7 @@ void CPlayback::HandleRenderOver(const LogSite& struCaller)
         // Whether this is the end of the stream that plays is known only once the platform has answered the start.
         if (m_bStartInCall)
         {
-            m_bRenderOverInCall = true;
+            m_vecRenderOversInCall.push_back(struCaller);
             return;
         }
         if (HasMoreToPlay())

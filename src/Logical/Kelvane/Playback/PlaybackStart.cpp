@@ -105,11 +105,11 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
         m_bStartInCall = true;
     }
     const int32_t iResult = start();
-    bool bRenderOverInCall = false;
+    std::vector<LogSite> vecRenderOversInCall;
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
         m_bStartInCall = false;
-        bRenderOverInCall = std::exchange(m_bRenderOverInCall, false);
+        vecRenderOversInCall = std::exchange(m_vecRenderOversInCall, {});
         if (nChoice)
         {
             EndChoice(*nChoice, iResult != ZORVA_OK);
@@ -138,9 +138,10 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
             }
         }
     }
-    if (iResult != ZORVA_OK && bRenderOverInCall)
+    // Decided now, each as its push: after a refusal the stream that played before is still the one that plays.
+    for (const LogSite& struPush : vecRenderOversInCall)
     {
-        HandleRenderOver(KELVANE_HERE);
+        HandleRenderOver(struPush);
     }
     return iResult == ZORVA_OK && IsStopped(nRun) ? ResultCode::Refused : iResult;
 }
