@@ -210,12 +210,24 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
 void CPlayback::NarrowPlayingFile(RunId nRun, const PlaybackStartPlaybackByTimeReq& struReq, int64_t tBeginTime,
                                   int64_t tEndTime)
 {
-    const norv::NMutexGuard lock(m_mutexRecordList);
-    if (!IsStopped(nRun) && m_struFileParam.tBeginTime == struReq.tBeginTime &&
-        m_struFileParam.tEndTime == struReq.tEndTime)
+    const auto narrow = [&](PlaybackFileParam& struFile)
     {
-        m_struFileParam.tBeginTime = std::max(m_struFileParam.tBeginTime, tBeginTime);
-        m_struFileParam.tEndTime = std::min(m_struFileParam.tEndTime, tEndTime);
+        if (struFile.tBeginTime == struReq.tBeginTime && struFile.tEndTime == struReq.tEndTime)
+        {
+            struFile.tBeginTime = std::max(struFile.tBeginTime, tBeginTime);
+            struFile.tEndTime = std::min(struFile.tEndTime, tEndTime);
+        }
+    };
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (IsStopped(nRun))
+    {
+        return;
+    }
+    narrow(m_struFileParam);
+    // A later start that chose meanwhile puts this file back if the platform refuses it.
+    for (auto& [nKey, struHold] : m_mapChoiceHolds)
+    {
+        narrow(struHold.struBefore.struFile);
     }
 }
 
