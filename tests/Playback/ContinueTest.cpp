@@ -20,8 +20,8 @@ class ContinueTest : public PlaybackTest
 protected:
     using Lines = std::vector<std::string>;
 
-    /// Starts over three files: after the first a gap, and the third overlaps the second.
-    void Start(int32_t iRecordSource, int64_t tPlayTime)
+    /// Sets a start over three files: after the first a gap, and the third overlaps the second.
+    void Choose(int32_t iRecordSource, int64_t tPlayTime)
     {
         struSet =
             MakeFileSet({{MakeFile(iRecordSource, T + 10, T + 16, "a"), MakeFile(iRecordSource, T + 20, T + 28, "b"),
@@ -35,6 +35,11 @@ protected:
         struRequest.iRecordSource = iRecordSource;
         struRequest.tPlayTime = T + tPlayTime;
         SetByTime(struRequest, struSet);
+    }
+
+    void Start(int32_t iRecordSource, int64_t tPlayTime)
+    {
+        Choose(iRecordSource, tPlayTime);
         EXPECT_EQ(pPlayback->StartPlayback(), 0);
         RunAll();
     }
@@ -144,6 +149,155 @@ TEST_F(ContinueTest, PlayingFileIsNarrowedByTheAnswerAndFollowsTheMove)
     platform.DuringNext("ZORVA_StartPlaybackByTimeEx", [&] { Start(RecordSource::Device, 21); });
     Start(RecordSource::Device, 12);
     EXPECT_EQ(playingFile(), std::tuple("b", 21, 28, 2)) << "narrowed by the answer for another file";
+}
+
+TEST_F(ContinueTest, NarrowingOfAnAnsweredStartOutlivesTheRefusalOfALaterStartThatChoseMeanwhile)
+{
+    struRequest.bContinue = 1;
+    // What plays, and the offsets that a seek then sends.
+    const auto look = [&]
+    {
+        PlaybackFileParam struFile;
+        pPlayback->GetLastPlaybackFileParam(&struFile);
+        Settle();
+        PlaybackSeekParam struSeek{T + 14, 0, 1, 0, 0};
+        pPlayback->SeekPlayback(struSeek);
+        RunAll();
+        const auto r = platform.Calls("ZORVA_PlaybackSeek").at(0).Record<PlaybackSeekRecord>(2);
+        return std::tuple(struFile.strFileName, struFile.tBeginTime - T, struFile.tEndTime - T, r.tOffset, r.tLength);
+    };
+    Start(RecordSource::Device, 12);
+    const auto struAlone = look();
+    EXPECT_EQ(std::get<2>(struAlone), 16) << "narrowed";
+
+    for (const int64_t tLater : {21, 12}) // Another file, and the same one.
+    {
+        SCOPED_TRACE(tLater);
+        NewPlayback();
+        platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                            [](const StandIn::CCall&, const auto& proceed) { return proceed(); });
+        platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                            [](const StandIn::CCall&, const auto&) { return StandIn::PlatformError::NotFound; });
+        Choose(RecordSource::Device, 12);
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        Choose(RecordSource::Device, tLater);
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        RunAll();
+        EXPECT_EQ(look(), struAlone);
+    }
+}
+
+TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
+{
+    constexpr char StartCall[] = "ZORVA_StartPlaybackByTimeEx";
+    // The ranges asked for and the events until the end, once the old stream plays at 12 in range a, 4 s before the
+    // end of its data.
+    const auto playOn = [&](int32_t iRecordSource, const std::function<void()>& steps)
+    {
+        NewPlayback();
+        struRequest.bContinue = 1;
+        Start(iRecordSource, 12);
+        Settle();
+        steps();
+        RunAll();
+        runtime.AdvanceClock(60000);
+        Lines vecLines;
+        for (const StandIn::CCall& call : platform.Calls())
+        {
+            if (call.Name() == StartCall || call.Name() == ContinueCall)
+            {
+                const auto r = call.Record<PlaybackByTimeStartRecord>(1);
+                vecLines.push_back(call.Name() + " " + std::to_string(r.tBeginTime - Utc(T)) + " " +
+                                   std::to_string(r.tEndTime - Utc(T)) + " " + r.szFileName);
+            }
+        }
+        for (const auto& [iEvent, iResult] : TakeEvents())
+        {
+            vecLines.push_back("event " + std::to_string(iEvent) + " " + std::to_string(iResult));
+        }
+        return vecLines;
+    };
+    const auto start = [&](int32_t iRecordSource)
+    {
+        Choose(iRecordSource, 21);
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+    };
+    const auto refuseNext = [&] { platform.FailNext(StartCall, StandIn::PlatformError::NotFound); };
+    const auto oldEnd = [&] { SendMediaEvent(DataOver); };
+
+    for (const int32_t iRecordSource : {RecordSource::Center, RecordSource::Device})
+    {
+        SCOPED_TRACE(iRecordSource);
+        const Lines vecAnswered = playOn(iRecordSource, [&] { start(iRecordSource); });
+        EXPECT_EQ(vecAnswered.size(), 7U) << "two ranges and the end";
+        const struct
+        {
+            const char* szName;
+            std::function<void()> steps;
+        } cases[] = {
+            {"inside the call",
+             [&]
+             {
+                 platform.DuringNext(StartCall, [&] { runtime.AdvanceClock(5000); });
+                 start(iRecordSource);
+             }},
+            {"after the call, before the new stream began",
+             [&]
+             {
+                 start(iRecordSource);
+                 host.Pool().RunUntilIdle();
+                 oldEnd();
+             }},
+            {"before the start had its turn",
+             [&]
+             {
+                 oldEnd();
+                 start(iRecordSource);
+             }},
+            {"after the start was posted",
+             [&]
+             {
+                 start(iRecordSource);
+                 oldEnd();
+             }},
+        };
+        for (const auto& c : cases)
+        {
+            EXPECT_EQ(playOn(iRecordSource, c.steps), vecAnswered) << c.szName;
+        }
+
+        // The new stream's own end of data, inside the call that opened it, moves it on.
+        const Lines vecOwnInCall = playOn(iRecordSource,
+                                          [&]
+                                          {
+                                              platform.OnNextCall(StartCall,
+                                                                  [&](const StandIn::CCall&, const auto& proceed)
+                                                                  {
+                                                                      const int32_t iResult = proceed();
+                                                                      runtime.AdvanceClock(10000);
+                                                                      return iResult;
+                                                                  });
+                                              start(iRecordSource);
+                                          });
+        EXPECT_EQ(vecOwnInCall, vecAnswered);
+
+        // Where the platform refuses the start, the old stream moves on as if it had never been asked.
+        const Lines vecUnasked = playOn(iRecordSource, [&] { oldEnd(); });
+        for (const auto& c : cases)
+        {
+            Lines vecRefused = playOn(iRecordSource,
+                                      [&]
+                                      {
+                                          refuseNext();
+                                          c.steps();
+                                      });
+            const auto it = std::find(vecRefused.begin(), vecRefused.end(), "event 5 9002");
+            ASSERT_NE(it, vecRefused.end()) << c.szName;
+            vecRefused.erase(it);
+            vecRefused.erase(vecRefused.begin()); // The refused call.
+            EXPECT_EQ(vecRefused, vecUnasked) << c.szName << ", refused";
+        }
+    }
 }
 
 TEST_F(ContinueTest, EndOfRenderingIsReportedOnlyForTheLastRangeOnceItsStreamBegan)

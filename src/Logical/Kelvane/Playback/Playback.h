@@ -312,8 +312,9 @@ private:
     ChoiceHold BeginChoice();
     /// Gives the key of the hold, which the task hands back to `EndChoice`.
     uint64_t HoldChoice(ChoiceHold struHold);
-    /// After a refusal, puts back what was chosen before, unless something has changed the choice since.
-    void EndChoice(uint64_t nChoice, bool bRefused);
+    /// After a refusal, puts back what was chosen before, unless something has changed the choice since. Gives the run
+    /// of an end of data that was held for the last start to hold a choice, once that start too has been refused.
+    std::optional<RunId> EndChoice(uint64_t nChoice, bool bRefused);
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
     void SetDst(bool bDst);
@@ -333,7 +334,8 @@ private:
     using ByTimeReq = PlaybackStartPlaybackByTimeReq;
     int32_t HandlePlaybackByTime();
     void SetPlayingFile(const PlaybackFileParam& struFile);
-    /// Narrows the playing file, or, when a later start has chosen another, the file that its refusal would put back.
+    /// Narrows the playing file to the answer, and the file that a later start which chose meanwhile would put back;
+    /// leaves another file or range alone.
     void NarrowPlayingFile(RunId nRun, const ByTimeReq& struReq, int64_t tBeginTime, int64_t tEndTime);
     /// A host's start gives its hold on the choice; a continuation gives none.
     int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq,
@@ -506,6 +508,9 @@ private:
     bool m_bStartInCall = false;                     ///< A start waits for the platform's answer.
     /// The pushes that said, meanwhile, that the stream which played before came to the end of its rendering.
     std::vector<LogSite> m_vecRenderOversInCall;
+    /// The run of an end of data heard while a start held a choice: the stream that plays is replaced unless the
+    /// platform refuses that start, and it moves on from what plays now, not from what the start chose.
+    std::optional<RunId> m_nDataOverWhileChoosing;
 
     norv::NMutex m_mutexMapping;
     // Guarded by m_mutexMapping. An empty key names a mapping too.

@@ -87,9 +87,18 @@ void CPlayback::OnDataOverNotify(RunId nRun)
 std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
+    // Until the stream of the last start that the platform took has begun, an end of data is an older stream's.
+    if (IsStopped(nRun) || !m_bRenderOver)
+    {
+        return std::nullopt;
+    }
+    if (!m_mapChoiceHolds.empty())
+    {
+        m_nDataOverWhileChoosing = nRun;
+        return std::nullopt;
+    }
     // While a file or a local file plays, the source may already be that of the next start.
-    if (IsStopped(nRun) || m_enumStreamSource != PlaybackSource::ByTime ||
-        m_pInfo->GetSource() != PlaybackSource::ByTime)
+    if (m_enumStreamSource != PlaybackSource::ByTime || m_pInfo->GetSource() != PlaybackSource::ByTime)
     {
         return std::nullopt;
     }

@@ -89,6 +89,7 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
     RunId nStreamRunBefore = 0;
     PlaybackSource enumStreamSourceBefore = PlaybackSource::ByTime;
     bool bRenderOverBefore = false;
+    std::optional<RunId> nDataOverRun;
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
         if (IsStopped(nRun))
@@ -112,7 +113,7 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
         vecRenderOversInCall = std::exchange(m_vecRenderOversInCall, {});
         if (nChoice)
         {
-            EndChoice(*nChoice, iResult != ZORVA_OK);
+            nDataOverRun = EndChoice(*nChoice, iResult != ZORVA_OK);
         }
         if (iResult == ZORVA_OK)
         {
@@ -138,6 +139,10 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
             }
         }
     }
+    if (nDataOverRun)
+    {
+        OnDataOverNotify(*nDataOverRun);
+    }
     // Decided now, each as its push: after a refusal the stream that played before is still the one that plays.
     for (const LogSite& struPush : vecRenderOversInCall)
     {
@@ -162,19 +167,20 @@ uint64_t CPlayback::HoldChoice(ChoiceHold struHold)
     return nKey;
 }
 
-void CPlayback::EndChoice(uint64_t nChoice, bool bRefused)
+std::optional<RunId> CPlayback::EndChoice(uint64_t nChoice, bool bRefused)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     const auto it = m_mapChoiceHolds.find(nChoice);
     if (it == m_mapChoiceHolds.end())
     {
-        return;
+        return std::nullopt;
     }
     const ChoiceHold struHold = std::move(it->second);
     const auto itNext = m_mapChoiceHolds.erase(it);
     if (!bRefused)
     {
-        return;
+        m_nDataOverWhileChoosing.reset(); // Its stream has been replaced, or its run ended.
+        return std::nullopt;
     }
     if (struHold.nOwn == m_nChoiceChanges)
     {
@@ -188,6 +194,7 @@ void CPlayback::EndChoice(uint64_t nChoice, bool bRefused)
         itNext->second.struBefore = struHold.struBefore;
         itNext->second.nBefore = struHold.nBefore;
     }
+    return m_mapChoiceHolds.empty() ? std::exchange(m_nDataOverWhileChoosing, std::nullopt) : std::nullopt;
 }
 
 void CPlayback::SetPlayPosition(PlayPosition struPosition)

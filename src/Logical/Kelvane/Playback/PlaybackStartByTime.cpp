@@ -219,14 +219,15 @@ void CPlayback::NarrowPlayingFile(RunId nRun, const PlaybackStartPlaybackByTimeR
         }
     };
     const norv::NMutexGuard lock(m_mutexRecordList);
-    if (!IsStopped(nRun))
+    if (IsStopped(nRun))
     {
-        narrow(m_struFileParam);
-        // A later start that chose meanwhile puts this file back if the platform refuses it.
-        for (auto& [nKey, struHold] : m_mapChoiceHolds)
-        {
-            narrow(struHold.struBefore.struFile);
-        }
+        return;
+    }
+    narrow(m_struFileParam);
+    // A later start that chose meanwhile puts this file back if the platform refuses it.
+    for (auto& [nKey, struHold] : m_mapChoiceHolds)
+    {
+        narrow(struHold.struBefore.struFile);
     }
 }
 
