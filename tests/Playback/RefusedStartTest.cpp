@@ -167,8 +167,7 @@ protected:
             }
             else
             {
-                stream << ' '
-                       << (nValue > UINT32_MAX || nValue < -INT64_C(0xFFFFFFFF) ? "pointer" : std::to_string(nValue));
+                stream << ' ' << (call.IsPointer(i) && nValue != 0 ? "pointer" : std::to_string(nValue));
             }
         }
         return stream.str();

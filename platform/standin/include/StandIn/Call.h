@@ -27,6 +27,8 @@ public:
     int64_t Int(size_t nIndex) const { return m_vecArguments.at(nIndex).nValue; }
     double Float(size_t nIndex) const { return m_vecArguments.at(nIndex).dValue; }
     const std::string& Text(size_t nIndex) const { return m_vecArguments.at(nIndex).strBytes; }
+    /// Whether the argument is a pointer, whatever its value: under Wine a heap may lie below 4 GiB.
+    bool IsPointer(size_t nIndex) const { return m_vecArguments.at(nIndex).bPointer; }
 
     template <class TRecord>
     TRecord Record(size_t nIndex) const
@@ -54,6 +56,7 @@ private:
         int64_t nValue = 0;
         double dValue = 0;
         std::string strBytes;
+        bool bPointer = false;
     };
 
     template <class T>
@@ -65,7 +68,7 @@ private:
         }
         else if constexpr (std::is_pointer_v<T>)
         {
-            return {reinterpret_cast<intptr_t>(value), 0, value != nullptr ? BytesOf(value) : std::string()};
+            return {reinterpret_cast<intptr_t>(value), 0, value != nullptr ? BytesOf(value) : std::string(), true};
         }
         else
         {
