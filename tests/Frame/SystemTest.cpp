@@ -116,6 +116,12 @@ TEST_F(SystemTest, PathsMayBeOneEntryInEverySpellingAndUnderAnyCurrentFolder)
         {"D:a/../../x", "D:../x", true, true},
         {"D:a/../../x", "C:../x", true, false},
         {"D:/a/../../x", "D:x", false, true},
+        // Windows drops the dots and spaces that end a name.
+        {"D:/pics./x.jpg", "D:/pics/x.jpg", false, true},
+        {"D:/pics . /x.jpg", "D:/PICS/x.jpg", false, true},
+        {"D:/pics./x.jpg", "D:/other/x.jpg", false, false},
+        {"D:/.../x.jpg", "D:/any/x.jpg", false, true},
+        {"D:/.../x.jpg", "C:/any/x.jpg", false, false},
     };
     for (const auto& [szPath1, szPath2, bPosix, bWindows] : cases)
     {

@@ -41,6 +41,16 @@ Native WithoutLongPrefix(const Native& strPath)
     return strPath.substr(4);
 }
 
+/// Windows drops the dots and spaces that end a name: "pics." and "pics " are "pics". False for a name of nothing
+/// else, which Windows may take for another folder than the text says.
+bool DropWindowsNameEnd(Native& strName)
+{
+    const auto itLast =
+        std::find_if(strName.rbegin(), strName.rend(), [](Unit c) { return c != Unit('.') && c != Unit(' '); });
+    strName.erase(itLast.base(), strName.end());
+    return !strName.empty();
+}
+
 /// Whether the names end with all of `vecTail`.
 bool EndsWith(const std::vector<Native>& vecNames, const std::vector<Native>& vecTail)
 {
@@ -95,15 +105,17 @@ PathKey KeyOfPath(const std::string& strUtf8)
         {
             continue;
         }
-        if (strName != strUp)
+        // A name of dots and spaces alone may name any folder, as a ".." that cannot be resolved does.
+        const bool bKnown = strName == strUp || !PathsHaveDrives() || DropWindowsNameEnd(strName);
+        if (bKnown && strName != strUp)
         {
             key.vecNames.push_back(std::move(strName));
         }
-        else if (ParentResolvesByText() && !key.vecNames.empty())
+        else if (bKnown && ParentResolvesByText() && !key.vecNames.empty())
         {
             key.vecNames.pop_back();
         }
-        else if (!ParentResolvesByText() || !bFromARoot)
+        else if (!bKnown || !ParentResolvesByText() || !bFromARoot)
         {
             // Above a root is the root. Any other ".." may lead to any folder of the drive: a link, or a current
             // folder that the text does not give.
