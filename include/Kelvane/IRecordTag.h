@@ -43,7 +43,9 @@ struct RecordTagInfo
     std::string strChannelId;
     // The user's words go in these three, the only texts that a save sends; which means what is the platform's.
     // `examples/host` names a tag in `strTagText2`.
-    std::string strTagText2; ///< A save sends at most 255 bytes (whole characters); a push from elsewhere at most 64.
+    /// A save sends at most 255 bytes (whole characters). A push from elsewhere brings at most 64, as the platform cut
+    /// them: perhaps inside a character.
+    std::string strTagText2;
     std::string strTagText3; ///< A save sends at most 255 bytes (whole characters).
     std::string strTagText4; ///< A save sends at most 1279 bytes (whole characters).
     std::string strTagText5; ///< From the platform; a save does not send it.
