@@ -57,13 +57,16 @@ protected:
     ~IDownloadManagerObserver() = default;
 };
 
-/// Copies recordings to local files. Unlike the other features, it calls the platform on the caller's thread.
+/// Copies recordings to local files. Unlike the other features, it calls the platform on the caller's thread. Any
+/// thread may call it, also several at once, but no call may begin while or after it is destroyed; one that is running
+/// then ends safely.
 ///
 /// A start gives the download's sequence, which is above 0; `NoDownload` when nothing was started; or
 /// `ResultCode::Refused` for a null argument. It keeps none of its pointers. Notifications with that sequence follow
-/// as the platform reports, until the download has finished or a stop of it has begun. Destroying the manager stops
-/// the downloads that still run and that no stop is stopping, also that of a start which has not returned yet on
-/// another thread, unless the platform has said that it finished: that start then gives `NoDownload`.
+/// as the platform reports, until the download has finished or a stop of it has begun, and only to the observers of
+/// the manager that started it. Destroying the manager stops the downloads that still run and that no stop is
+/// stopping, also that of a start which has not returned yet on another thread, unless the platform has said that it
+/// finished: that start then gives `NoDownload`.
 class IDownloadManager
 {
 public:

@@ -235,6 +235,41 @@ TEST_F(DownloadRunTest, StopOfANumberThatTheManagerDoesNotHoldCallsNothing)
     EXPECT_THAT(recorder.Each(&Param::iPercent), testing::Contains(DownloadPercent::Finished));
 }
 
+TEST_F(DownloadRunTest, DownloadIsNoLongerHeldOnceItsStopHasBegun)
+{
+    Feature<IDownloadManager> pOther =
+        Create(&IPlaybackManagerEx::CreateDownloadManager, &IPlaybackManagerEx::DestroyDownloadManager, SdkHandle);
+    const int32_t iSequence = StartTime(3);
+    const DownloadStartHead struHead = SentByFile().struHead;
+    platform.OnNextCall(StopCall,
+                        [&](const CCall&, const auto& proceed)
+                        {
+                            // Reports that were on their way as the host stopped.
+                            Report(struHead, 128, iSequence, 4);
+                            EXPECT_EQ(AskNextFile(struHead, iSequence), "");
+                            const int32_t iResult = proceed();
+
+                            // The platform gives the number to another manager's start before this stop returns.
+                            platform.Service<StandIn::CDownloads>().SetNextSequence(iSequence);
+                            DownloadTimeParam struTime{T + 50, 0, T + 250, 11, 12, RecordSource::Center, vecFiles};
+                            DownloadRecordParam struOther = struDownload;
+                            struOther.strLocalPath = folder.Path("other");
+                            EXPECT_EQ(pOther->StartDownloadParamByTime(ChannelId, &struTime, &struOther), iSequence);
+                            EXPECT_EQ(pDownloads->PauseDownload(iSequence), ResultCode::Refused);
+                            EXPECT_EQ(pDownloads->ResumeDownload(iSequence), ResultCode::Refused);
+                            EXPECT_EQ(pDownloads->StopDownload(iSequence), ResultCode::Refused);
+                            return iResult;
+                        });
+    EXPECT_EQ(pDownloads->StopDownload(iSequence), 0);
+
+    RunSteps(StepsForAnyDownload);
+    EXPECT_THAT(recorder.All(), IsEmpty());
+    EXPECT_EQ(RangesIn("other"), AllThreeRanges);
+    EXPECT_THAT(platform.Calls(StopCall), testing::SizeIs(1));
+    EXPECT_THAT(platform.Calls("ZORVA_PauseDownloadRecord"), IsEmpty());
+    EXPECT_THAT(platform.Calls("ZORVA_ResumeDownloadRecord"), IsEmpty());
+}
+
 TEST_F(DownloadRunTest, StopThatTheFirstReportCausesReachesTheStartStillUnderWay)
 {
     recorder.onNotify = [&](const Param& struParam) { pDownloads->StopDownload(struParam.iSequence); };
