@@ -58,14 +58,17 @@ protected:
 };
 
 /// Copies recordings to local files. Unlike the other features, it calls the platform on the caller's thread. Any
-/// thread may call it, but no call may begin while or after it is destroyed. Its observers hear only of its own
-/// downloads.
+/// thread may call it, also several at once, but no call may begin while or after it is destroyed; one that is running
+/// then ends safely. Its observers hear only of its own downloads.
 ///
 /// A start gives the download's sequence, which is above 0; `NoDownload` when nothing was started; or
 /// `ResultCode::Refused` for a null argument. It keeps none of its pointers. Notifications with that sequence follow
-/// as the platform reports, until the download has finished or a stop of it has begun. Destroying the manager stops
-/// the downloads that still run and that no stop is stopping, also that of a start which has not returned yet on
-/// another thread, unless the platform has said that it finished: that start then gives `NoDownload`.
+/// as the platform reports, until the download has finished or a stop of it has begun, and only to the observers of
+/// the manager that started it. One that was already on its way to the loop by then still arrives, even after a new
+/// download has been given the same sequence; a progress notification's `strFilePath` names the file that it is of.
+/// Destroying the manager stops the downloads that still run and that no stop is stopping, also that of a start which
+/// has not returned yet on another thread, unless the platform has said that it finished: that start then gives
+/// `NoDownload`.
 class IDownloadManager
 {
 public:
@@ -85,10 +88,11 @@ public:
                                              DownloadRecordParam* pDownload) = 0;
 
     // These three give the platform's result. A stop reaches only a download that this manager holds: one whose start
-    // gave the sequence and which has neither finished nor been stopped, or one whose start has not returned yet once a
-    // notification has given that sequence. It forgets the download even when the platform refuses, and nothing more
-    // is told of it. The platform gives the numbers of ended downloads again, to this manager or another, so a stop of
-    // any other sequence calls nothing, forgets nothing and gives `ResultCode::Refused`. So do a pause and a resume.
+    // gave the sequence and which has neither finished nor begun to be stopped, or one whose start has not returned yet
+    // once a notification has given that sequence. It forgets the download even when the platform refuses, and what the
+    // platform reports of it once the stop has begun is not told. The platform gives the numbers of ended downloads
+    // again, to this manager or another, so a stop of any other sequence calls nothing, forgets nothing and gives
+    // `ResultCode::Refused`. So do a pause and a resume.
     virtual int32_t StopDownload(int32_t iSequence) = 0;
     virtual int32_t PauseDownload(int32_t iSequence) = 0;
     virtual int32_t ResumeDownload(int32_t iSequence) = 0;

@@ -235,6 +235,41 @@ TEST_F(DownloadRunTest, StopOfANumberThatTheManagerDoesNotHoldCallsNothing)
     EXPECT_THAT(recorder.Each(&Param::iPercent), testing::Contains(DownloadPercent::Finished));
 }
 
+TEST_F(DownloadRunTest, DownloadIsNoLongerHeldOnceItsStopHasBegun)
+{
+    Feature<IDownloadManager> pOther =
+        Create(&IPlaybackManagerEx::CreateDownloadManager, &IPlaybackManagerEx::DestroyDownloadManager, SdkHandle);
+    const int32_t iSequence = StartTime(3);
+    const DownloadStartHead struHead = SentByFile().struHead;
+    platform.OnNextCall(StopCall,
+                        [&](const CCall&, const auto& proceed)
+                        {
+                            // Reports that were on their way as the host stopped.
+                            Report(struHead, 128, iSequence, 4);
+                            EXPECT_EQ(AskNextFile(struHead, iSequence), "");
+                            const int32_t iResult = proceed();
+
+                            // The platform gives the number to another manager's start before this stop returns.
+                            platform.Service<StandIn::CDownloads>().SetNextSequence(iSequence);
+                            DownloadTimeParam struTime{T + 50, 0, T + 250, 11, 12, RecordSource::Center, vecFiles};
+                            DownloadRecordParam struOther = struDownload;
+                            struOther.strLocalPath = folder.Path("other");
+                            EXPECT_EQ(pOther->StartDownloadParamByTime(ChannelId, &struTime, &struOther), iSequence);
+                            EXPECT_EQ(pDownloads->PauseDownload(iSequence), ResultCode::Refused);
+                            EXPECT_EQ(pDownloads->ResumeDownload(iSequence), ResultCode::Refused);
+                            EXPECT_EQ(pDownloads->StopDownload(iSequence), ResultCode::Refused);
+                            return iResult;
+                        });
+    EXPECT_EQ(pDownloads->StopDownload(iSequence), 0);
+
+    RunSteps(StepsForAnyDownload);
+    EXPECT_THAT(recorder.All(), IsEmpty());
+    EXPECT_EQ(RangesIn("other"), AllThreeRanges);
+    EXPECT_THAT(platform.Calls(StopCall), testing::SizeIs(1));
+    EXPECT_THAT(platform.Calls("ZORVA_PauseDownloadRecord"), IsEmpty());
+    EXPECT_THAT(platform.Calls("ZORVA_ResumeDownloadRecord"), IsEmpty());
+}
+
 TEST_F(DownloadRunTest, StopThatTheFirstReportCausesReachesTheStartStillUnderWay)
 {
     recorder.onNotify = [&](const Param& struParam) { pDownloads->StopDownload(struParam.iSequence); };
@@ -325,6 +360,54 @@ TEST_F(DownloadRunTest, DestroyStopsEveryDownloadAndLaterCallbacksDoNothing)
     Report(SentByFile().struHead, 128, iSequence);
     RunSteps(StepsForAnyDownload);
     EXPECT_THAT(recorder.All(), IsEmpty());
+}
+
+TEST_F(DownloadRunTest, DestroyStopsWhatStillRunsAsItStopsAnotherAndLeavesAloneWhatFinished)
+{
+    const int32_t iStopped = StartTime(2);
+    struDownload.strLocalPath = folder.Path("second");
+    const int32_t iSecond = StartTime(2);
+    const auto stopsInside = [&](std::function<void()> action)
+    {
+        platform.OnNextCall(StopCall,
+                            [&, action = std::move(action)](const CCall& call, const auto& proceed)
+                            {
+                                EXPECT_EQ(call.Int(1), iStopped);
+                                const int32_t iResult = proceed();
+                                action();
+                                return iResult;
+                            });
+        pDownloads.reset();
+        return platform.Calls(StopCall).size();
+    };
+
+    // The second only moves on while the first is stopped.
+    EXPECT_EQ(stopsInside([&] { RunSteps(1); }), 2U);
+    EXPECT_EQ(platform.Service<StandIn::CDownloads>().OpenCount(), 0U);
+
+    // The second finishes, and the platform gives its number to another manager's start.
+    Recreate();
+    platform.ClearCalls();
+    Feature<IDownloadManager> pOther =
+        Create(&IPlaybackManagerEx::CreateDownloadManager, &IPlaybackManagerEx::DestroyDownloadManager, SdkHandle);
+    platform.Service<StandIn::CDownloads>().SetNextSequence(iStopped);
+    struDownload.strLocalPath = folder.Path("stopped");
+    EXPECT_EQ(StartTime(2), iStopped);
+    struDownload.strLocalPath = folder.Path("finishing");
+    EXPECT_EQ(StartTime(2), iSecond);
+    const auto finishAndStartOther = [&]
+    {
+        RunSteps(StepsForAnyDownload);
+        platform.Service<StandIn::CDownloads>().SetNextSequence(iSecond);
+        DownloadTimeParam struTime{T + 50, 0, T + 250, 11, 12, RecordSource::Device, vecFiles};
+        DownloadRecordParam struOther = struDownload;
+        struOther.strLocalPath = folder.Path("other");
+        EXPECT_EQ(pOther->StartDownloadParamByTime(ChannelId, &struTime, &struOther), iSecond);
+    };
+    EXPECT_EQ(stopsInside(finishAndStartOther), 1U);
+    RunSteps(StepsForAnyDownload);
+    EXPECT_EQ(folder.Read("other"), folder.Read("finishing"));
+    EXPECT_FALSE(pOther->IsDownloading());
 }
 
 TEST_F(DownloadRunTest, ProgressJoinsThePlatformsAnswerWithTheRequest)

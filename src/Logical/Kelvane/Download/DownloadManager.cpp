@@ -20,41 +20,61 @@ namespace Kelvane
 namespace
 {
 
-/// The starts under way of every manager, by their downloads' user pointers. A manager that is torn down leaves the
-/// registry of live objects, but a start of it that is still under way must learn whether its download ends: else it
-/// would stop its sequence afterwards, which the platform may have given to another download by then.
-class CStartsUnderWay
+/// Where the reports of a manager go once it has left the registry of live objects. Its downloads must still learn
+/// whether they end: else a start that is still under way, or the teardown, would stop a sequence that the platform may
+/// have given to another download by then. So the manager is found by its own user pointer until its teardown has
+/// stopped what it keeps, and by a start's until that start has returned.
+class COvertakenReports
 {
 public:
-    static CStartsUnderWay& Instance()
+    static COvertakenReports& Instance()
     {
-        static CStartsUnderWay starts;
-        return starts;
+        static COvertakenReports reports;
+        return reports;
     }
 
-    void Enter(void* pUser, boost::weak_ptr<CDownloadManager> pManager)
+    void EnterManager(void* pObjectTicket, boost::weak_ptr<CDownloadManager> pManager)
     {
-        const boost::lock_guard<boost::mutex> lock(m_mutexStarts);
-        m_mapStarts.emplace(pUser, std::move(pManager));
+        Enter(m_mapManagers, pObjectTicket, std::move(pManager));
     }
-
-    void Leave(void* pUser)
+    void LeaveManager(void* pObjectTicket) { Leave(m_mapManagers, pObjectTicket); }
+    void EnterStart(void* pUser, boost::weak_ptr<CDownloadManager> pManager)
     {
-        const boost::lock_guard<boost::mutex> lock(m_mutexStarts);
-        m_mapStarts.erase(pUser);
+        Enter(m_mapStarts, pUser, std::move(pManager));
     }
+    void LeaveStart(void* pUser) { Leave(m_mapStarts, pUser); }
 
-    boost::shared_ptr<CDownloadManager> Find(void* pUser)
+    /// The manager of the start under way whose download has that user pointer, or else the manager itself.
+    boost::shared_ptr<CDownloadManager> Find(void* pUser, void* pObjectTicket)
     {
-        const boost::lock_guard<boost::mutex> lock(m_mutexStarts);
-        const auto it = m_mapStarts.find(pUser);
-        return it != m_mapStarts.end() ? it->second.lock() : nullptr;
+        const boost::lock_guard<boost::mutex> lock(m_mutexManagers);
+        if (const auto it = m_mapStarts.find(pUser); it != m_mapStarts.end())
+        {
+            return it->second.lock();
+        }
+        const auto it = m_mapManagers.find(pObjectTicket);
+        return it != m_mapManagers.end() ? it->second.lock() : nullptr;
     }
 
 private:
-    boost::mutex m_mutexStarts;
-    // Guarded by m_mutexStarts.
-    std::unordered_map<void*, boost::weak_ptr<CDownloadManager>> m_mapStarts;
+    using Managers = std::unordered_map<void*, boost::weak_ptr<CDownloadManager>>;
+
+    void Enter(Managers& mapManagers, void* pKey, boost::weak_ptr<CDownloadManager> pManager)
+    {
+        const boost::lock_guard<boost::mutex> lock(m_mutexManagers);
+        mapManagers.emplace(pKey, std::move(pManager));
+    }
+
+    void Leave(Managers& mapManagers, void* pKey)
+    {
+        const boost::lock_guard<boost::mutex> lock(m_mutexManagers);
+        mapManagers.erase(pKey);
+    }
+
+    boost::mutex m_mutexManagers;
+    // Guarded by m_mutexManagers.
+    Managers m_mapManagers; ///< By the manager's own user pointer.
+    Managers m_mapStarts;   ///< By the user pointer of a start's download.
 };
 
 } // namespace
@@ -66,6 +86,7 @@ CDownloadManager::CDownloadManager(int32_t iObjectHandle, int32_t iSdkHandle)
 
 int32_t CDownloadManager::Init(const ResourceManagerList& vecManagers, norv::NTimerMgr* pTimerMgr)
 {
+    COvertakenReports::Instance().EnterManager(UserPointer(), weak_from_this());
     if (pTimerMgr == nullptr)
     {
         return ResultCode::Refused;
@@ -106,6 +127,7 @@ int32_t CDownloadManager::UnInit()
     {
         StopDownload(iSequence);
     }
+    COvertakenReports::Instance().LeaveManager(UserPointer());
     return ResultCode::Ok;
 }
 
@@ -156,7 +178,7 @@ int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int
             return NoDownload;
         }
     }
-    CStartsUnderWay::Instance().Enter(pUser, weak_from_this());
+    COvertakenReports::Instance().EnterStart(pUser, weak_from_this());
 
     // The sequence alone tells whether the download runs.
     int32_t iSequence = NoDownload;
@@ -170,7 +192,7 @@ int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int
         bFiled = m_table.EndStart(iStart, iSequence);
         bClosed = m_table.IsClosed();
     }
-    CStartsUnderWay::Instance().Leave(pUser);
+    COvertakenReports::Instance().LeaveStart(pUser);
     if (!bFiled)
     {
         // The manager was torn down during the start, and UnInit could not know of this download, which has not
@@ -338,7 +360,8 @@ void CDownloadManager::OnDownloadStatus(int32_t iCode, uint32_t iValue, Download
         GuardCallback(
             [&]
             {
-                if (const boost::shared_ptr<CDownloadManager> pManager = CStartsUnderWay::Instance().Find(pUser))
+                if (const boost::shared_ptr<CDownloadManager> pManager =
+                        COvertakenReports::Instance().Find(pUser, struTicket.pObjectTicket))
                 {
                     pManager->HandleOvertakenStatus(struTicket.iStart, iCode, pRecord->struStatus);
                 }

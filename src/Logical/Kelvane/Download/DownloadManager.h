@@ -69,8 +69,8 @@ private:
     // On the platform's threads.
     static void OnDownloadStatus(int32_t iCode, uint32_t iValue, DownloadCallbackRecord* pRecord, void* pUser);
     void HandleDownloadStatus(uint32_t iStart, int32_t iCode, uint32_t iValue, DownloadCallbackRecord& struRecord);
-    /// A report of a start under way once the manager has been torn down: it tells the start whether its download
-    /// ended.
+    /// A report that comes once the manager is no longer live: it tells a start under way, or the teardown, whether a
+    /// download ended.
     void HandleOvertakenStatus(uint32_t iStart, int32_t iCode, const DownloadStatusRecord& struStatus);
     void StartNextDownloadFile(uint32_t iStart, uint32_t iSequence, DownloadFileFields& struFields);
 
