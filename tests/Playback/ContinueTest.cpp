@@ -281,6 +281,20 @@ TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
                                           });
         EXPECT_EQ(vecOwnInCall, vecAnswered);
 
+        // The old stream's end, held for a start that the platform took, is gone with that stream: a later start that
+        // the platform refuses leaves the new one where it plays.
+        NewPlayback();
+        Start(iRecordSource, 12);
+        oldEnd();
+        start(iRecordSource);
+        RunAll();
+        Choose(iRecordSource, 31);
+        refuseNext();
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        RunAll();
+        EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty());
+        EXPECT_EQ(Position(), std::pair(1, 0));
+
         // Where the platform refuses the start, the old stream moves on as if it had never been asked.
         const Lines vecUnasked = playOn(iRecordSource, [&] { oldEnd(); });
         for (const auto& c : cases)
