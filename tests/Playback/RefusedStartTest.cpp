@@ -502,5 +502,143 @@ TEST_F(RefusedStartTest, EndOfRenderingDuringAStartsCallIsDecidedAsThePushItself
     }
 }
 
+TEST_F(RefusedStartTest, EndOfRenderingWhileStartsWaitIsDecidedOnceTheLastIsAnswered)
+{
+    constexpr int32_t RenderOver = 163;
+    constexpr int32_t Ended = PlaybackEvent::RenderOver;
+    constexpr int32_t Started = PlaybackEvent::StartedByTime;
+    constexpr int32_t StreamBegan = PlaybackEvent::StreamStarted;
+    constexpr int32_t Stopped = PlaybackEvent::Stopped;
+    // How each push was decided, by the texts it logs: "kelvane STATE_PLAYBACK_RENDER_OVER" and "file not is end".
+    const auto decisions = [&]
+    {
+        std::pair<int32_t, int32_t> struCounts;
+        for (const StandIn::LogLine& struLine : runtime.Log())
+        {
+            if (struLine.strLabel == "Kelvane::CPlayback::NotifyLoginState")
+            {
+                struCounts.first += struLine.strText == "kelvane STATE_PLAYBACK_RENDER_OVER";
+                struCounts.second += struLine.strText == "file not is end";
+            }
+        }
+        return struCounts;
+    };
+
+    enum class When
+    {
+        WhileChoosing,          ///< While the host's start chooses what to play, before it is queued.
+        BeforeTheTasks,         ///< While the host's starts wait in the queue.
+        BeforeTheTasksThenStop, ///< The same, and the host stops before they run.
+        InTheFirstCall,         ///< Inside the platform call of the first start.
+        InTheContinuation,      ///< No host start: inside the call that moves on to the next range.
+    };
+    struct Case
+    {
+        const char* szName;
+        When enumWhen;
+        std::vector<bool> vecRefused; ///< The host's starts, the first of range a and the second of range b.
+        std::pair<int32_t, int32_t> struDecisions;
+        std::vector<Event> vecEvents;
+    };
+    const Case cases[] = {
+        {"no start", When::BeforeTheTasks, {}, {1, 0}, {{Ended, 0}}},
+        {"in the call, taken", When::InTheFirstCall, {false}, {0, 1}, {{Started, 0}, {StreamBegan, 0}}},
+        {"in the call, refused", When::InTheFirstCall, {true}, {1, 0}, {{Ended, 0}, {Started, Refusal}}},
+        {"while choosing, taken", When::WhileChoosing, {false}, {0, 1}, {{Started, 0}, {StreamBegan, 0}}},
+        {"while choosing, refused", When::WhileChoosing, {true}, {1, 0}, {{Ended, 0}, {Started, Refusal}}},
+        {"queued, taken", When::BeforeTheTasks, {false}, {0, 1}, {{Started, 0}, {StreamBegan, 0}}},
+        {"queued, refused", When::BeforeTheTasks, {true}, {1, 0}, {{Ended, 0}, {Started, Refusal}}},
+        {"queued, overtaken by a stop",
+         When::BeforeTheTasksThenStop,
+         {false},
+         {0, 1},
+         {{Stopped, 0}, {Started, ResultCode::Refused}}},
+        {"two queued, both refused",
+         When::BeforeTheTasks,
+         {true, true},
+         {1, 0},
+         {{Started, Refusal}, {Ended, 0}, {Started, Refusal}}},
+        {"two queued, the first taken",
+         When::BeforeTheTasks,
+         {false, true},
+         {0, 1},
+         {{Started, 0}, {Started, Refusal}, {StreamBegan, 0}}},
+        {"two queued, the second taken",
+         When::BeforeTheTasks,
+         {true, false},
+         {0, 1},
+         {{Started, Refusal}, {Started, 0}, {StreamBegan, 0}}},
+        {"continuation, taken", When::InTheContinuation, {false}, {0, 1}, {{Started, 0}, {StreamBegan, 0}}},
+        {"continuation, refused", When::InTheContinuation, {true}, {0, 1}, {{Started, Refusal}}},
+    };
+    for (const Case& c : cases)
+    {
+        NewPlayback();
+        const bool bContinuation = c.enumWhen == When::InTheContinuation;
+        // Late in the last range, its end of data handled; or early in the first, which is to move on to the next.
+        Set(Kind::Center, bContinuation ? 12 : 31);
+        pPlayback->StartPlayback();
+        Play();
+        if (!bContinuation)
+        {
+            runtime.AdvanceClock(1000);
+        }
+        TakeEvents();
+        const std::pair<int32_t, int32_t> struBefore = decisions();
+
+        bool bAnswered = false;
+        const auto answer = [&](bool bRefused, bool bPush)
+        {
+            return [&, bRefused, bPush](const StandIn::CCall&, const auto& proceed)
+            {
+                bAnswered = true;
+                if (bPush)
+                {
+                    Push(RenderOver);
+                }
+                return bRefused ? Refusal : proceed();
+            };
+        };
+        if (bContinuation)
+        {
+            platform.OnNextCall("ZORVA_ContinuePlaybackByTime", answer(c.vecRefused[0], true));
+            while (!bAnswered) // To the end of range a's data, and no further.
+            {
+                runtime.AdvanceClock(StandIn::CStreams::TickMs);
+            }
+        }
+        else
+        {
+            for (size_t i = 0; i < c.vecRefused.size(); ++i)
+            {
+                Set(Kind::Center, i == 0 ? 12 : 21);
+                if (c.enumWhen == When::WhileChoosing)
+                {
+                    host.DuringNextDeviceInfo([&] { Push(RenderOver); });
+                }
+                if (c.enumWhen != When::BeforeTheTasksThenStop) // That start never reaches the platform.
+                {
+                    platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                                        answer(c.vecRefused[i], i == 0 && c.enumWhen == When::InTheFirstCall));
+                }
+                pPlayback->StartPlayback();
+            }
+            if (c.enumWhen == When::BeforeTheTasks || c.enumWhen == When::BeforeTheTasksThenStop)
+            {
+                Push(RenderOver);
+            }
+            if (c.enumWhen == When::BeforeTheTasksThenStop)
+            {
+                pPlayback->StopPlayback();
+            }
+        }
+        RunAll();
+        const std::pair<int32_t, int32_t> struAfter = decisions();
+        EXPECT_EQ(std::pair(struAfter.first - struBefore.first, struAfter.second - struBefore.second), c.struDecisions)
+            << c.szName;
+        EXPECT_EQ(TakeEvents(), c.vecEvents) << c.szName;
+    }
+}
+
 } // namespace
 } // namespace Kelvane::Testing

@@ -142,6 +142,11 @@ void CHost::AfterNextPoolPost(std::function<void()> action)
     m_pState->afterNextPoolPost.With([&](auto& next) { next = std::move(action); });
 }
 
+void CHost::DuringNextDeviceInfo(std::function<void()> action)
+{
+    m_pState->groups.pTree->duringNextDeviceInfo.With([&](auto& next) { next = std::move(action); });
+}
+
 void CHost::SetCpuUseRate(int32_t iPercent)
 {
     m_pState->iCpuUseRate = iPercent;

@@ -71,6 +71,7 @@ struct DeviceTree final : Dorvik::IDeviceTree
 
     CGuarded<std::map<std::string, Dorvik::Device_Info>> mapDevices;
     CGuarded<std::map<std::string, Channel>> mapChannels;
+    CGuarded<std::function<void()>> duringNextDeviceInfo;
 };
 
 struct GroupModule final : Dorvik::IGroupManager

@@ -1,5 +1,7 @@
 #include "HostState.h"
 
+#include <utility>
+
 namespace StandIn
 {
 namespace
@@ -24,6 +26,10 @@ bool Lookup(const CGuarded<TMap>& map, const std::string& strKey, typename TMap:
 
 bool DeviceTree::GetDeviceInfo(const std::string& strId, Dorvik::Device_Info& struDevice)
 {
+    if (const auto action = duringNextDeviceInfo.With([](auto& next) { return std::exchange(next, {}); }))
+    {
+        action();
+    }
     return Lookup(mapDevices, strId.substr(0, strId.find('$')), struDevice);
 }
 

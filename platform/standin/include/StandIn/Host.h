@@ -52,6 +52,8 @@ public:
     void AfterNextLoopPost(std::function<void()> action);
     /// The same for the next task that is posted to the pool.
     void AfterNextPoolPost(std::function<void()> action);
+    /// Runs the action inside the next look-up of a device, on the thread that looks it up.
+    void DuringNextDeviceInfo(std::function<void()> action);
 
     Dorvik::IGroupManager* GroupManager();
     Talmer::ILocalConfig* LocalConfig();

@@ -307,6 +307,13 @@ private:
     /// that choice. A continuation has not joined the run, and holds no choice.
     int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, std::optional<uint64_t> nChoice,
                                const std::function<int32_t()>& start);
+    /// Under the record-list lock: a host's start is choosing or holds its choice, or a start is in its call.
+    bool AnyStartUnanswered() const { return m_iChoosing > 0 || !m_mapChoiceHolds.empty() || m_bStartInCall; }
+    /// Gives the pushes of the end of rendering that were held, once no start is unanswered; until then nothing.
+    /// Takes the record-list lock.
+    std::vector<LogSite> TakeHeldRenderOvers();
+    /// Decides each as its push. Called without the record-list lock.
+    void DecideRenderOvers(const std::vector<LogSite>& vecPushes);
     // These take the record-list lock. A start begins its choice, makes it with the setters below, holds it when it
     // posts its task, and ends it once the platform has answered.
     ChoiceHold BeginChoice();
@@ -506,8 +513,10 @@ private:
     uint64_t m_nChoiceChanges = 0;                   ///< Of the play position, the playing file and the daylight flag.
     std::map<uint64_t, ChoiceHold> m_mapChoiceHolds; ///< Of the starts that are not answered yet, by their key.
     bool m_bStartInCall = false;                     ///< A start waits for the platform's answer.
-    /// The pushes that said, meanwhile, that the stream which played before came to the end of its rendering.
-    std::vector<LogSite> m_vecRenderOversInCall;
+    int32_t m_iChoosing = 0;                         ///< Host's starts that choose and have no hold yet.
+    /// The pushes that said, while a start was in its call or a host's start waited for its turn, that a stream came
+    /// to the end of its rendering: the stream that plays once the platform has answered them all.
+    std::vector<LogSite> m_vecHeldRenderOvers;
     /// The run of an end of data heard while a start held a choice: the stream that plays is replaced unless the
     /// platform refuses that start, and it moves on from what plays now, not from what the start chose.
     std::optional<RunId> m_nDataOverWhileChoosing;

@@ -112,10 +112,11 @@ void CPlayback::HandleRenderOver(const LogSite& struCaller)
 {
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
-        // Whether this is the end of the stream that plays is known only once the platform has answered the start.
-        if (m_bStartInCall)
+        // Whether this is the end of the stream that plays is known only once the platform has answered every start
+        // that is on its way to it.
+        if (AnyStartUnanswered())
         {
-            m_vecRenderOversInCall.push_back(struCaller);
+            m_vecHeldRenderOvers.push_back(struCaller);
             return;
         }
         if (HasMoreToPlay())

@@ -51,6 +51,10 @@ int32_t CPlayback::Start(const LogSite& struCaller)
 {
     QueryChannelRightsToMessageLoopForPlayBackRestSDK();
 
+    {
+        const norv::NMutexGuard lock(m_mutexRecordList);
+        ++m_iChoosing;
+    }
     int32_t iResult = ResultCode::Ok;
     switch (m_pInfo->GetSource())
     {
@@ -64,6 +68,11 @@ int32_t CPlayback::Start(const LogSite& struCaller)
         AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
         break;
     }
+    {
+        const norv::NMutexGuard lock(m_mutexRecordList);
+        --m_iChoosing;
+    }
+    DecideRenderOvers(TakeHeldRenderOvers());
 
     if (iResult == ResultCode::Ok)
     {
@@ -90,27 +99,36 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
     PlaybackSource enumStreamSourceBefore = PlaybackSource::ByTime;
     bool bRenderOverBefore = false;
     std::optional<RunId> nDataOverRun;
+    std::vector<LogSite> vecRenderOvers;
+    bool bStoppedBefore = false;
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
-        if (IsStopped(nRun))
+        bStoppedBefore = IsStopped(nRun);
+        if (bStoppedBefore)
         {
             if (nChoice)
             {
                 EndChoice(*nChoice, false);
             }
-            return ResultCode::Refused;
+            vecRenderOvers = TakeHeldRenderOvers();
         }
-        nStreamRunBefore = m_nStreamRun.exchange(nRun);
-        enumStreamSourceBefore = m_enumStreamSource.exchange(enumSource);
-        bRenderOverBefore = m_bRenderOver.exchange(false);
-        m_bStartInCall = true;
+        else
+        {
+            nStreamRunBefore = m_nStreamRun.exchange(nRun);
+            enumStreamSourceBefore = m_enumStreamSource.exchange(enumSource);
+            bRenderOverBefore = m_bRenderOver.exchange(false);
+            m_bStartInCall = true;
+        }
+    }
+    if (bStoppedBefore)
+    {
+        DecideRenderOvers(vecRenderOvers);
+        return ResultCode::Refused;
     }
     const int32_t iResult = start();
-    std::vector<LogSite> vecRenderOversInCall;
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
         m_bStartInCall = false;
-        vecRenderOversInCall = std::exchange(m_vecRenderOversInCall, {});
         if (nChoice)
         {
             nDataOverRun = EndChoice(*nChoice, iResult != ZORVA_OK);
@@ -138,17 +156,29 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
                 m_bRenderOver = true;
             }
         }
+        vecRenderOvers = TakeHeldRenderOvers();
     }
     if (nDataOverRun)
     {
         OnDataOverNotify(*nDataOverRun);
     }
-    // Decided now, each as its push: after a refusal the stream that played before is still the one that plays.
-    for (const LogSite& struPush : vecRenderOversInCall)
+    DecideRenderOvers(vecRenderOvers);
+    return iResult == ZORVA_OK && IsStopped(nRun) ? ResultCode::Refused : iResult;
+}
+
+std::vector<LogSite> CPlayback::TakeHeldRenderOvers()
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    return AnyStartUnanswered() ? std::vector<LogSite>{} : std::exchange(m_vecHeldRenderOvers, {});
+}
+
+void CPlayback::DecideRenderOvers(const std::vector<LogSite>& vecPushes)
+{
+    // Each as its push: after a refusal the stream that played before is still the one that plays.
+    for (const LogSite& struPush : vecPushes)
     {
         HandleRenderOver(struPush);
     }
-    return iResult == ZORVA_OK && IsStopped(nRun) ? ResultCode::Refused : iResult;
 }
 
 CPlayback::ChoiceHold CPlayback::BeginChoice()
