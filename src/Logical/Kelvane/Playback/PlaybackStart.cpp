@@ -51,6 +51,7 @@ int32_t CPlayback::Start(const LogSite& struCaller)
 {
     QueryChannelRightsToMessageLoopForPlayBackRestSDK();
 
+    // What this start chooses is not yet what plays: an end of rendering heard from here on waits for its answer.
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
         ++m_iChoosing;
