@@ -248,6 +248,18 @@ TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
                  host.Pool().RunUntilIdle();
                  oldEnd();
              }},
+            {"while the start chooses, before it is posted",
+             [&]
+             {
+                 Choose(iRecordSource, 21); // Set first, so that the look-up is the start's own.
+                 host.DuringNextDeviceInfo(
+                     [&]
+                     {
+                         oldEnd();
+                         host.Pool().RunUntilIdle();
+                     });
+                 EXPECT_EQ(pPlayback->StartPlayback(), 0);
+             }},
             {"before the start had its turn",
              [&]
              {
@@ -310,6 +322,30 @@ TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
             vecRefused.erase(it);
             vecRefused.erase(vecRefused.begin()); // The refused call.
             EXPECT_EQ(vecRefused, vecUnasked) << c.szName << ", refused";
+        }
+
+        // A start refused before it is posted, at a time with no recording, asks the platform nothing.
+        const auto startNothing = [&]
+        {
+            Choose(iRecordSource, 40);
+            EXPECT_NE(pPlayback->StartPlayback(), 0);
+        };
+        for (const bool bEndFirst : {true, false})
+        {
+            const Lines vecRefused = playOn(iRecordSource,
+                                            [&]
+                                            {
+                                                if (bEndFirst)
+                                                {
+                                                    oldEnd();
+                                                }
+                                                startNothing();
+                                                if (!bEndFirst)
+                                                {
+                                                    oldEnd();
+                                                }
+                                            });
+            EXPECT_EQ(vecRefused, vecUnasked) << "refused before it was posted, the end first: " << bEndFirst;
         }
     }
 }
