@@ -222,6 +222,17 @@ TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
         Choose(iRecordSource, 21);
         EXPECT_EQ(pPlayback->StartPlayback(), 0);
     };
+    // Whether the old stream's end moved it on before its own data ran out, which would hide a lost end.
+    const auto movesOnAtOnce = [&](int32_t iRecordSource, const std::function<void()>& steps)
+    {
+        NewPlayback();
+        struRequest.bContinue = 1;
+        Start(iRecordSource, 12);
+        Settle();
+        steps();
+        RunAll();
+        return platform.Calls(ContinueCall).size() == 1;
+    };
     const auto refuseNext = [&] { platform.FailNext(StartCall, StandIn::PlatformError::NotFound); };
     const auto oldEnd = [&] { SendMediaEvent(DataOver); };
 
@@ -234,19 +245,47 @@ TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
         {
             const char* szName;
             std::function<void()> steps;
+            bool bEndSent = true; ///< Or it comes as the old stream's data runs out.
         } cases[] = {
             {"inside the call",
              [&]
              {
                  platform.DuringNext(StartCall, [&] { runtime.AdvanceClock(5000); });
                  start(iRecordSource);
-             }},
+             },
+             false},
             {"after the call, before the new stream began",
              [&]
              {
                  start(iRecordSource);
                  host.Pool().RunUntilIdle();
                  oldEnd();
+             }},
+            {"while the start chooses, before it is posted",
+             [&]
+             {
+                 Choose(iRecordSource, 21); // Set first, so that the look-up is the start's own.
+                 host.DuringNextDeviceInfo(
+                     [&]
+                     {
+                         oldEnd();
+                         host.Pool().RunUntilIdle();
+                     });
+                 EXPECT_EQ(pPlayback->StartPlayback(), 0);
+             }},
+            {"while the start chooses, answered before it returns",
+             [&]
+             {
+                 Choose(iRecordSource, 21);
+                 host.DuringNextDeviceInfo(
+                     [&]
+                     {
+                         oldEnd();
+                         host.Pool().RunUntilIdle();
+                         host.AfterNextPoolPost([&] { host.Pool().RunUntilIdle(); }); // The start's own task.
+                     });
+                 EXPECT_EQ(pPlayback->StartPlayback(), 0);
+                 EXPECT_EQ(platform.Calls(StartCall).size(), 1U) << "answered before the start returned";
              }},
             {"before the start had its turn",
              [&]
@@ -310,6 +349,39 @@ TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
             vecRefused.erase(it);
             vecRefused.erase(vecRefused.begin()); // The refused call.
             EXPECT_EQ(vecRefused, vecUnasked) << c.szName << ", refused";
+            EXPECT_TRUE(!c.bEndSent || movesOnAtOnce(iRecordSource,
+                                                     [&]
+                                                     {
+                                                         refuseNext();
+                                                         c.steps();
+                                                     }))
+                << c.szName << ", refused";
+        }
+
+        // A start refused before it is posted, at a time with no recording, asks the platform nothing.
+        const auto startNothing = [&]
+        {
+            Choose(iRecordSource, 40);
+            EXPECT_NE(pPlayback->StartPlayback(), 0);
+        };
+        for (const bool bEndFirst : {true, false})
+        {
+            const auto steps = [&]
+            {
+                if (bEndFirst)
+                {
+                    oldEnd();
+                }
+                startNothing();
+                if (!bEndFirst)
+                {
+                    oldEnd();
+                }
+            };
+            const Lines vecRefused = playOn(iRecordSource, steps);
+            EXPECT_EQ(vecRefused, vecUnasked) << "refused before it was posted, the end first: " << bEndFirst;
+            EXPECT_TRUE(movesOnAtOnce(iRecordSource, steps))
+                << "refused before it was posted, the end first: " << bEndFirst;
         }
     }
 }

@@ -309,6 +309,9 @@ private:
                                const std::function<int32_t()>& start);
     /// Under the record-list lock: a host's start is choosing or holds its choice, or a start is in its call.
     bool AnyStartUnanswered() const { return m_iChoosing > 0 || !m_mapChoiceHolds.empty() || m_bStartInCall; }
+    /// Gives the run of the end of data that was set aside, once no start is unanswered; until then nothing. Takes the
+    /// record-list lock.
+    std::optional<RunId> TakeDataOverSetAside();
     /// Gives the pushes of the end of rendering that were held, once no start is unanswered; until then nothing.
     /// Takes the record-list lock.
     std::vector<LogSite> TakeHeldRenderOvers();
@@ -320,7 +323,7 @@ private:
     /// Gives the key of the hold, which the task hands back to `EndChoice`.
     uint64_t HoldChoice(ChoiceHold struHold);
     /// After a refusal, puts back what was chosen before, unless something has changed the choice since. Gives the run
-    /// of an end of data that was held for the last start to hold a choice, once that start too has been refused.
+    /// of an end of data that was set aside, once this start too has been refused and no other is unanswered.
     std::optional<RunId> EndChoice(uint64_t nChoice, bool bRefused);
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
@@ -517,8 +520,9 @@ private:
     /// The pushes that said, while a start was in its call or a host's start waited for its turn, that a stream came
     /// to the end of its rendering: the stream that plays once the platform has answered them all.
     std::vector<LogSite> m_vecHeldRenderOvers;
-    /// The run of an end of data heard while a start held a choice: the stream that plays is replaced unless the
-    /// platform refuses that start, and it moves on from what plays now, not from what the start chose.
+    /// The run of an end of data heard while a start was unanswered: the stream that plays is replaced unless every
+    /// such start is refused, by the platform or before it was posted, and it moves on from what plays then, not from
+    /// what a start chose.
     std::optional<RunId> m_nDataOverWhileChoosing;
 
     norv::NMutex m_mutexMapping;

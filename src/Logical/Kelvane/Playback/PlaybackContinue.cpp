@@ -92,7 +92,8 @@ std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
     {
         return std::nullopt;
     }
-    if (!m_mapChoiceHolds.empty())
+    // A host's start may have chosen already what it is to play, though the old stream still plays.
+    if (AnyStartUnanswered())
     {
         m_nDataOverWhileChoosing = nRun;
         return std::nullopt;

@@ -73,6 +73,11 @@ int32_t CPlayback::Start(const LogSite& struCaller)
         const norv::NMutexGuard lock(m_mutexRecordList);
         --m_iChoosing;
     }
+    // A start that posted nothing replaces no stream: what it set aside moves on from what plays.
+    if (const std::optional<RunId> nDataOverRun = TakeDataOverSetAside())
+    {
+        OnDataOverNotify(*nDataOverRun);
+    }
     DecideRenderOvers(TakeHeldRenderOvers());
 
     if (iResult == ResultCode::Ok)
@@ -167,6 +172,12 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
     return iResult == ZORVA_OK && IsStopped(nRun) ? ResultCode::Refused : iResult;
 }
 
+std::optional<RunId> CPlayback::TakeDataOverSetAside()
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    return AnyStartUnanswered() ? std::nullopt : std::exchange(m_nDataOverWhileChoosing, std::nullopt);
+}
+
 std::vector<LogSite> CPlayback::TakeHeldRenderOvers()
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
@@ -225,7 +236,7 @@ std::optional<RunId> CPlayback::EndChoice(uint64_t nChoice, bool bRefused)
         itNext->second.struBefore = struHold.struBefore;
         itNext->second.nBefore = struHold.nBefore;
     }
-    return m_mapChoiceHolds.empty() ? std::exchange(m_nDataOverWhileChoosing, std::nullopt) : std::nullopt;
+    return AnyStartUnanswered() ? std::nullopt : std::exchange(m_nDataOverWhileChoosing, std::nullopt);
 }
 
 void CPlayback::SetPlayPosition(PlayPosition struPosition)
