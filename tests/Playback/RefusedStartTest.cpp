@@ -551,8 +551,8 @@ TEST_F(RefusedStartTest, EndOfRenderingWhileStartsWaitIsDecidedOnceTheLastIsAnsw
         {"queued, overtaken by a stop",
          When::BeforeTheTasksThenStop,
          {false},
-         {0, 1},
-         {{Stopped, 0}, {Started, ResultCode::Refused}}},
+         {1, 0},
+         {{Stopped, 0}, {Ended, 0}, {Started, ResultCode::Refused}}},
         {"two queued, both refused",
          When::BeforeTheTasks,
          {true, true},
@@ -637,6 +637,38 @@ TEST_F(RefusedStartTest, EndOfRenderingWhileStartsWaitIsDecidedOnceTheLastIsAnsw
         EXPECT_EQ(std::pair(struAfter.first - struBefore.first, struAfter.second - struBefore.second), c.struDecisions)
             << c.szName;
         EXPECT_EQ(TakeEvents(), c.vecEvents) << c.szName;
+    }
+}
+
+TEST_F(RefusedStartTest, EndOfRenderingBeforeAStopIsDecidedOnWhatPlayedNotOnAStartTheStopOvertook)
+{
+    constexpr int32_t RenderOver = 163;
+    struct Case
+    {
+        int64_t tPlaying; ///< Late in the last range, or in the middle one with more to follow.
+        int64_t tStart;   ///< What the overtaken start chose: another range.
+        std::vector<Event> vecEvents;
+    };
+    const Case cases[] = {
+        {31, 12, {{PlaybackEvent::Stopped, 0}, {PlaybackEvent::RenderOver, 0}}},
+        {21, 31, {{PlaybackEvent::Stopped, 0}}},
+    };
+    for (const Case& c : cases)
+    {
+        NewPlayback();
+        Set(Kind::Center, c.tPlaying);
+        pPlayback->StartPlayback();
+        Play();
+        runtime.AdvanceClock(1000);
+        TakeEvents();
+        Set(Kind::Center, c.tStart);
+        pPlayback->StartPlayback(); // Still queued when the stop comes.
+        Push(RenderOver);
+        pPlayback->StopPlayback();
+        RunAll();
+        std::vector<Event> vecExpected = c.vecEvents;
+        vecExpected.emplace_back(PlaybackEvent::StartedByTime, ResultCode::Refused);
+        EXPECT_EQ(TakeEvents(), vecExpected) << c.tPlaying << " then " << c.tStart;
     }
 }
 

@@ -112,9 +112,10 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
         bStoppedBefore = IsStopped(nRun);
         if (bStoppedBefore)
         {
+            // What it chose never played, so an end of rendering held meanwhile is decided on what played before.
             if (nChoice)
             {
-                EndChoice(*nChoice, false);
+                EndChoice(*nChoice, true);
             }
             vecRenderOvers = TakeHeldRenderOvers();
         }
