@@ -190,9 +190,8 @@ TEST_F(ContinueTest, NarrowingOfAnAnsweredStartOutlivesTheRefusalOfALaterStartTh
 TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
 {
     constexpr char StartCall[] = "ZORVA_StartPlaybackByTimeEx";
-    // The ranges asked for and the events until the end, once the old stream plays at 12 in range a, 4 s before the
-    // end of its data.
-    const auto playOn = [&](int32_t iRecordSource, const std::function<void()>& steps)
+    // The old stream plays at 12 in range a, 4 s before the end of its data, when the steps come.
+    const auto playFromA = [&](int32_t iRecordSource, const std::function<void()>& steps)
     {
         NewPlayback();
         struRequest.bContinue = 1;
@@ -200,6 +199,11 @@ TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
         Settle();
         steps();
         RunAll();
+    };
+    // The ranges asked for and the events until the end.
+    const auto playOn = [&](int32_t iRecordSource, const std::function<void()>& steps)
+    {
+        playFromA(iRecordSource, steps);
         runtime.AdvanceClock(60000);
         Lines vecLines;
         for (const StandIn::CCall& call : platform.Calls())
@@ -225,12 +229,7 @@ TEST_F(ContinueTest, EndOfDataOfAStreamThatAStartReplacedMovesNothingOn)
     // Whether the old stream's end moved it on before its own data ran out, which would hide a lost end.
     const auto movesOnAtOnce = [&](int32_t iRecordSource, const std::function<void()>& steps)
     {
-        NewPlayback();
-        struRequest.bContinue = 1;
-        Start(iRecordSource, 12);
-        Settle();
-        steps();
-        RunAll();
+        playFromA(iRecordSource, steps);
         return platform.Calls(ContinueCall).size() == 1;
     };
     const auto refuseNext = [&] { platform.FailNext(StartCall, StandIn::PlatformError::NotFound); };
