@@ -91,6 +91,24 @@ protected:
         }
     }
 
+    /// What the playback says it plays, as a host reads it.
+    struct Choice
+    {
+        uint32_t iFileIndex = 0;
+        uint32_t iSetIndex = 0;
+        PlaybackFileParam struFile;
+        int32_t bDst = 0;
+    };
+    Choice ReadChoice()
+    {
+        Choice c;
+        pPlayback->GetPlaybackFileIndex(&c.iFileIndex, &c.iSetIndex);
+        pPlayback->GetLastPlaybackFileParam(&c.struFile);
+        pPlayback->UpdateDstFlag();
+        c.bDst = pPlayback->IsDst();
+        return c;
+    }
+
     /// Runs all that is due and lets the streams play a second.
     void Play()
     {
@@ -113,14 +131,10 @@ protected:
         }
         platform.ClearCalls();
 
-        uint32_t iFileIndex = 0;
-        uint32_t iSetIndex = 0;
-        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
-        PlaybackFileParam f;
-        pPlayback->GetLastPlaybackFileParam(&f);
-        pPlayback->UpdateDstFlag();
-        vecLines.push_back(Text("playing", iFileIndex, iSetIndex, f.strFileName, f.tBeginTime, f.tEndTime, f.iFileIndex,
-                                f.iSetIndex, f.iStreamType, pPlayback->IsDst(), int{pPlayback->IsRecording()},
+        const Choice c = ReadChoice();
+        const PlaybackFileParam& f = c.struFile;
+        vecLines.push_back(Text("playing", c.iFileIndex, c.iSetIndex, f.strFileName, f.tBeginTime, f.tEndTime,
+                                f.iFileIndex, f.iSetIndex, f.iStreamType, c.bDst, int{pPlayback->IsRecording()},
                                 pPlayback->GetPlayedTime(), pPlayback->GetFrameTime()));
         if (const auto s = streams.Find(iSession))
         {
@@ -387,13 +401,9 @@ TEST_F(RefusedStartTest, ChoiceOfALaterStartOutlivesTheRefusalOfAnEarlierOne)
 {
     const auto choice = [&]
     {
-        uint32_t iFileIndex = 0;
-        uint32_t iSetIndex = 0;
-        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
-        PlaybackFileParam f;
-        pPlayback->GetLastPlaybackFileParam(&f);
-        pPlayback->UpdateDstFlag();
-        return Text(iFileIndex, iSetIndex, f.strFileName, f.tBeginTime, f.tEndTime, pPlayback->IsDst());
+        const Choice c = ReadChoice();
+        return Text(c.iFileIndex, c.iSetIndex, c.struFile.strFileName, c.struFile.tBeginTime, c.struFile.tEndTime,
+                    c.bDst);
     };
     for (const bool bLaterRefused : {false, true})
     {
