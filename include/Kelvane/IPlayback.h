@@ -58,8 +58,8 @@ public:
     /// Gives -1, and no outcome follows, when no file has the play time and stream type, the record source cannot be
     /// played, or a channel is to be played without a group manager. Does not stop what is playing, which goes on as
     /// before when the platform refuses the start, with the play position, the last played file and the daylight-saving
-    /// flag for `UpdateDstFlag` that it had. A stop that comes while the platform has not answered reports the stream
-    /// that played before.
+    /// flag for `UpdateDstFlag` that it had; a start that a stop came before leaves those three as they were too. A
+    /// stop that comes while the platform has not answered reports the stream that played before.
     virtual int32_t StartPlayback() = 0;
     /// The same, and from now on this object decodes in mode 0 whatever the host's settings say.
     virtual int32_t StartPlaybackEx() = 0;

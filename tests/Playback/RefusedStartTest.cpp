@@ -429,6 +429,90 @@ TEST_F(RefusedStartTest, ChoiceOfALaterStartOutlivesTheRefusalOfAnEarlierOne)
     }
 }
 
+TEST_F(RefusedStartTest, QueriesAfterAStopGiveTheChoiceOfTheLastStartThatPlayed)
+{
+    const auto choice = [&]
+    {
+        uint32_t iFileIndex = 0;
+        uint32_t iSetIndex = 0;
+        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
+        PlaybackFileParam f;
+        pPlayback->GetLastPlaybackFileParam(&f);
+        pPlayback->UpdateDstFlag();
+        return Text(iFileIndex, iSetIndex, f.strFileName, f.tBeginTime, f.tEndTime, pPlayback->IsDst());
+    };
+    for (const bool bStopFirst : {false, true})
+    {
+        NewPlayback();
+        Set(Kind::Device, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        const std::string strBefore = choice();
+
+        Set(Kind::Device, 31);
+        pPlayback->StartPlayback();
+        const std::string strLater = choice();
+        if (!bStopFirst)
+        {
+            RunAll(); // The platform takes it.
+        }
+        pPlayback->StopPlayback();
+        RunAll();
+        EXPECT_EQ(choice(), bStopFirst ? strBefore : strLater) << bStopFirst;
+        EXPECT_NE(strBefore, strLater);
+    }
+}
+
+TEST_F(RefusedStartTest, AnswerOfAnEarlierStartWhileALaterOneChoosesIsKeptByTheLaterOnesRefusal)
+{
+    const auto file = [&]
+    {
+        PlaybackFileParam f;
+        pPlayback->GetLastPlaybackFileParam(&f);
+        return f.strFileName;
+    };
+    const auto refuse = [&](bool bRefused)
+    {
+        for (int32_t i = 0; bRefused && i < 2; ++i) // The direct call and the one through the platform.
+        {
+            platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+        }
+    };
+    struct Case
+    {
+        bool bEarlierRefused;
+        bool bLaterRefused;
+        const char* szPlaying;
+    };
+    const Case cases[] = {
+        {true, true, "a"},
+        {true, false, "b"},
+        {false, true, "c"},
+        {false, false, "b"},
+    };
+    for (const Case& c : cases)
+    {
+        NewPlayback();
+        Set(Kind::Device, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        Set(Kind::Device, 31);
+        pPlayback->StartPlayback();
+        Set(Kind::Device, 22);
+        // The earlier start is answered while the later one, its file chosen, looks up the device.
+        host.DuringNextDeviceInfo(
+            [&]
+            {
+                refuse(c.bEarlierRefused);
+                RunAll();
+            });
+        pPlayback->StartPlayback();
+        refuse(c.bLaterRefused);
+        RunAll();
+        EXPECT_EQ(file(), c.szPlaying) << c.bEarlierRefused << " " << c.bLaterRefused;
+    }
+}
+
 TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsBack)
 {
     host.SetVideoConfig({}); // Through the platform, which answers with what the device holds.

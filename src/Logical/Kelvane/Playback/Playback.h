@@ -517,6 +517,9 @@ private:
     std::map<uint64_t, ChoiceHold> m_mapChoiceHolds; ///< Of the starts that are not answered yet, by their key.
     bool m_bStartInCall = false;                     ///< A start waits for the platform's answer.
     int32_t m_iChoosing = 0;                         ///< Host's starts that choose and have no hold yet.
+    /// The hold of the last start that was refused or that a stop overtook, for a start that chose over its choice
+    /// before it held its own.
+    std::optional<ChoiceHold> m_struLastUnplayed;
     /// The pushes that said, while a start was in its call or a host's start waited for its turn, that a stream came
     /// to the end of its rendering: the stream that plays once the platform has answered them all.
     std::vector<LogSite> m_vecHeldRenderOvers;

@@ -203,6 +203,12 @@ CPlayback::ChoiceHold CPlayback::BeginChoice()
 uint64_t CPlayback::HoldChoice(ChoiceHold struHold)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
+    if (m_struLastUnplayed && struHold.nBefore == m_struLastUnplayed->nOwn)
+    {
+        // It chose over the choice of a start that never played, while that start was answered.
+        struHold.struBefore = m_struLastUnplayed->struBefore;
+        struHold.nBefore = m_struLastUnplayed->nBefore;
+    }
     // A change of its own, so that every hold has a key of its own, whether the start chose anything or not.
     struHold.nOwn = ++m_nChoiceChanges;
     const uint64_t nKey = struHold.nOwn;
@@ -225,6 +231,7 @@ std::optional<RunId> CPlayback::EndChoice(uint64_t nChoice, bool bRefused)
         m_nDataOverWhileChoosing.reset(); // Its stream has been replaced, or its run ended.
         return std::nullopt;
     }
+    m_struLastUnplayed = struHold;
     if (struHold.nOwn == m_nChoiceChanges)
     {
         m_pInfo->SetPlayPosition(struHold.struBefore.struPosition);
