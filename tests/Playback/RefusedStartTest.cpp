@@ -109,6 +109,14 @@ protected:
         return c;
     }
 
+    /// The play position, the file and the daylight flag, in one line.
+    std::string ChoiceText()
+    {
+        const Choice c = ReadChoice();
+        return Text(c.iFileIndex, c.iSetIndex, c.struFile.strFileName, c.struFile.tBeginTime, c.struFile.tEndTime,
+                    c.bDst);
+    }
+
     /// Runs all that is due and lets the streams play a second.
     void Play()
     {
@@ -399,19 +407,13 @@ TEST_F(RefusedStartTest, ChangesNothingThatFollows)
 
 TEST_F(RefusedStartTest, ChoiceOfALaterStartOutlivesTheRefusalOfAnEarlierOne)
 {
-    const auto choice = [&]
-    {
-        const Choice c = ReadChoice();
-        return Text(c.iFileIndex, c.iSetIndex, c.struFile.strFileName, c.struFile.tBeginTime, c.struFile.tEndTime,
-                    c.bDst);
-    };
     for (const bool bLaterRefused : {false, true})
     {
         NewPlayback();
         Set(Kind::Device, 12);
         pPlayback->StartPlayback();
         RunAll();
-        const std::string strBefore = choice();
+        const std::string strBefore = ChoiceText();
 
         // Both are chosen before either reaches the platform.
         for (int32_t i = 0; i < (bLaterRefused ? 4 : 2); ++i)
@@ -422,43 +424,33 @@ TEST_F(RefusedStartTest, ChoiceOfALaterStartOutlivesTheRefusalOfAnEarlierOne)
         pPlayback->StartPlayback();
         Set(Kind::Device, 31);
         pPlayback->StartPlayback();
-        const std::string strLater = choice();
+        const std::string strLater = ChoiceText();
         RunAll();
-        EXPECT_EQ(choice(), bLaterRefused ? strBefore : strLater) << bLaterRefused;
+        EXPECT_EQ(ChoiceText(), bLaterRefused ? strBefore : strLater) << bLaterRefused;
         EXPECT_NE(strBefore, strLater);
     }
 }
 
 TEST_F(RefusedStartTest, QueriesAfterAStopGiveTheChoiceOfTheLastStartThatPlayed)
 {
-    const auto choice = [&]
-    {
-        uint32_t iFileIndex = 0;
-        uint32_t iSetIndex = 0;
-        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
-        PlaybackFileParam f;
-        pPlayback->GetLastPlaybackFileParam(&f);
-        pPlayback->UpdateDstFlag();
-        return Text(iFileIndex, iSetIndex, f.strFileName, f.tBeginTime, f.tEndTime, pPlayback->IsDst());
-    };
     for (const bool bStopFirst : {false, true})
     {
         NewPlayback();
         Set(Kind::Device, 12);
         pPlayback->StartPlayback();
         RunAll();
-        const std::string strBefore = choice();
+        const std::string strBefore = ChoiceText();
 
         Set(Kind::Device, 31);
         pPlayback->StartPlayback();
-        const std::string strLater = choice();
+        const std::string strLater = ChoiceText();
         if (!bStopFirst)
         {
             RunAll(); // The platform takes it.
         }
         pPlayback->StopPlayback();
         RunAll();
-        EXPECT_EQ(choice(), bStopFirst ? strBefore : strLater) << bStopFirst;
+        EXPECT_EQ(ChoiceText(), bStopFirst ? strBefore : strLater) << bStopFirst;
         EXPECT_NE(strBefore, strLater);
     }
 }
