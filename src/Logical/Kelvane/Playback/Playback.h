@@ -9,6 +9,7 @@
 #include "Playback/PlaybackTasks.h"
 #include "Playback/PlaybackTimer.h"
 #include "Playback/RecordLists.h"
+#include "Playback/StartChoices.h"
 #include "Playback/StreamQueue.h"
 
 #include <Brennic/PlaybackPush.h>
@@ -248,21 +249,7 @@ private:
         std::optional<PlaybackSource> enumLastToPlatform; ///< The kind whose start the platform took last, if any.
     };
 
-    /// What a start chooses on the host's thread before the platform has its say, and what a refusal puts back.
-    struct PlayingChoice
-    {
-        PlayPosition struPosition;
-        PlaybackFileParam struFile;
-        bool bDst = true;
-    };
-
-    /// A start's hold on that choice: what was chosen before it, and the changes before and after it chose.
-    struct ChoiceHold
-    {
-        uint64_t nBefore = 0;
-        uint64_t nOwn = 0;
-        PlayingChoice struBefore;
-    };
+    using ChoiceHold = CStartChoices::Hold;
 
     /// The result of an event that has none.
     static constexpr int32_t NoResult = -1;
@@ -308,7 +295,7 @@ private:
     int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, std::optional<uint64_t> nChoice,
                                const std::function<int32_t()>& start);
     /// Under the record-list lock: a host's start is choosing or holds its choice, or a start is in its call.
-    bool AnyStartUnanswered() const { return m_iChoosing > 0 || !m_mapChoiceHolds.empty() || m_bStartInCall; }
+    bool AnyStartUnanswered() const { return m_startChoices.AnyUnanswered(); }
     /// Gives the run of the end of data that was set aside, once no start is unanswered; until then nothing. Takes the
     /// record-list lock.
     std::optional<RunId> TakeDataOverSetAside();
@@ -510,23 +497,10 @@ private:
     RecordFileSet m_struRecordFileSet;
     MergedRanges m_vecVeskRecFiles;
     PlaybackFileParam m_struFileParam;
-    int32_t m_iPendingStarts = 0;                    ///< Starts by time and by file that are posted and not finished.
-    StreamKinds m_struStartedKinds;                  ///< What the current run was asked to start.
-    std::atomic<RunId> m_nRun{0};                    ///< The current run. May be read without the lock.
-    uint64_t m_nChoiceChanges = 0;                   ///< Of the play position, the playing file and the daylight flag.
-    std::map<uint64_t, ChoiceHold> m_mapChoiceHolds; ///< Of the starts that are not answered yet, by their key.
-    bool m_bStartInCall = false;                     ///< A start waits for the platform's answer.
-    int32_t m_iChoosing = 0;                         ///< Host's starts that choose and have no hold yet.
-    /// The hold of the last start that was refused or that a stop overtook, for a start that chose over its choice
-    /// before it held its own.
-    std::optional<ChoiceHold> m_struLastUnplayed;
-    /// The pushes that said, while a start was in its call or a host's start waited for its turn, that a stream came
-    /// to the end of its rendering: the stream that plays once the platform has answered them all.
-    std::vector<LogSite> m_vecHeldRenderOvers;
-    /// The run of an end of data heard while a start was unanswered: the stream that plays is replaced unless every
-    /// such start is refused, by the platform or before it was posted, and it moves on from what plays then, not from
-    /// what a start chose.
-    std::optional<RunId> m_nDataOverWhileChoosing;
+    int32_t m_iPendingStarts = 0;   ///< Starts by time and by file that are posted and not finished.
+    StreamKinds m_struStartedKinds; ///< What the current run was asked to start.
+    std::atomic<RunId> m_nRun{0};   ///< The current run. May be read without the lock.
+    CStartChoices m_startChoices;
 
     norv::NMutex m_mutexMapping;
     // Guarded by m_mutexMapping. An empty key names a mapping too.

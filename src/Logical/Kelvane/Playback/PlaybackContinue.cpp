@@ -95,7 +95,7 @@ std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
     // A host's start may have chosen already what it is to play, though the old stream still plays.
     if (AnyStartUnanswered())
     {
-        m_nDataOverWhileChoosing = nRun;
+        m_startChoices.SetDataOverAside(nRun);
         return std::nullopt;
     }
     // While a file or a local file plays, the source may already be that of the next start.

@@ -116,7 +116,7 @@ void CPlayback::HandleRenderOver(const LogSite& struCaller)
         // that is on its way to it.
         if (AnyStartUnanswered())
         {
-            m_vecHeldRenderOvers.push_back(struCaller);
+            m_startChoices.HoldRenderOver(struCaller);
             return;
         }
         if (HasMoreToPlay())

@@ -54,7 +54,7 @@ int32_t CPlayback::Start(const LogSite& struCaller)
     // What this start chooses is not yet what plays: an end of rendering heard from here on waits for its answer.
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
-        ++m_iChoosing;
+        m_startChoices.BeginChoosing();
     }
     int32_t iResult = ResultCode::Ok;
     switch (m_pInfo->GetSource())
@@ -71,7 +71,7 @@ int32_t CPlayback::Start(const LogSite& struCaller)
     }
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
-        --m_iChoosing;
+        m_startChoices.EndChoosing();
     }
     // A start that posted nothing replaces no stream: what it set aside moves on from what plays.
     if (const std::optional<RunId> nDataOverRun = TakeDataOverSetAside())
@@ -124,7 +124,7 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
             nStreamRunBefore = m_nStreamRun.exchange(nRun);
             enumStreamSourceBefore = m_enumStreamSource.exchange(enumSource);
             bRenderOverBefore = m_bRenderOver.exchange(false);
-            m_bStartInCall = true;
+            m_startChoices.SetInCall(true);
         }
     }
     if (bStoppedBefore)
@@ -135,7 +135,7 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
     const int32_t iResult = start();
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
-        m_bStartInCall = false;
+        m_startChoices.SetInCall(false);
         if (nChoice)
         {
             nDataOverRun = EndChoice(*nChoice, iResult != ZORVA_OK);
@@ -176,13 +176,13 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
 std::optional<RunId> CPlayback::TakeDataOverSetAside()
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    return AnyStartUnanswered() ? std::nullopt : std::exchange(m_nDataOverWhileChoosing, std::nullopt);
+    return m_startChoices.TakeDataOver();
 }
 
 std::vector<LogSite> CPlayback::TakeHeldRenderOvers()
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    return AnyStartUnanswered() ? std::vector<LogSite>{} : std::exchange(m_vecHeldRenderOvers, {});
+    return m_startChoices.TakeRenderOvers();
 }
 
 void CPlayback::DecideRenderOvers(const std::vector<LogSite>& vecPushes)
@@ -197,67 +197,38 @@ void CPlayback::DecideRenderOvers(const std::vector<LogSite>& vecPushes)
 CPlayback::ChoiceHold CPlayback::BeginChoice()
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    return {m_nChoiceChanges, m_nChoiceChanges, {m_pInfo->GetPlayPosition(), m_struFileParam, m_bDst}};
+    return m_startChoices.Begin({m_pInfo->GetPlayPosition(), m_struFileParam, m_bDst});
 }
 
 uint64_t CPlayback::HoldChoice(ChoiceHold struHold)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    if (m_struLastUnplayed && struHold.nBefore == m_struLastUnplayed->nOwn)
-    {
-        // It chose over the choice of a start that never played, while that start was answered.
-        struHold.struBefore = m_struLastUnplayed->struBefore;
-        struHold.nBefore = m_struLastUnplayed->nBefore;
-    }
-    // A change of its own, so that every hold has a key of its own, whether the start chose anything or not.
-    struHold.nOwn = ++m_nChoiceChanges;
-    const uint64_t nKey = struHold.nOwn;
-    m_mapChoiceHolds.insert_or_assign(nKey, std::move(struHold));
-    return nKey;
+    return m_startChoices.Keep(std::move(struHold));
 }
 
 std::optional<RunId> CPlayback::EndChoice(uint64_t nChoice, bool bRefused)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    const auto it = m_mapChoiceHolds.find(nChoice);
-    if (it == m_mapChoiceHolds.end())
+    if (const std::optional<PlayingChoice> struBefore = m_startChoices.End(nChoice, bRefused))
     {
-        return std::nullopt;
+        m_pInfo->SetPlayPosition(struBefore->struPosition);
+        m_struFileParam = struBefore->struFile;
+        m_bDst = struBefore->bDst;
     }
-    const ChoiceHold struHold = std::move(it->second);
-    const auto itNext = m_mapChoiceHolds.erase(it);
-    if (!bRefused)
-    {
-        m_nDataOverWhileChoosing.reset(); // Its stream has been replaced, or its run ended.
-        return std::nullopt;
-    }
-    m_struLastUnplayed = struHold;
-    if (struHold.nOwn == m_nChoiceChanges)
-    {
-        m_pInfo->SetPlayPosition(struHold.struBefore.struPosition);
-        m_struFileParam = struHold.struBefore.struFile;
-        m_bDst = struHold.struBefore.bDst;
-    }
-    else if (itNext != m_mapChoiceHolds.end() && itNext->second.nBefore == struHold.nOwn)
-    {
-        // A later start chose over this one's choice, which never played.
-        itNext->second.struBefore = struHold.struBefore;
-        itNext->second.nBefore = struHold.nBefore;
-    }
-    return AnyStartUnanswered() ? std::nullopt : std::exchange(m_nDataOverWhileChoosing, std::nullopt);
+    return bRefused ? m_startChoices.TakeDataOver() : std::nullopt;
 }
 
 void CPlayback::SetPlayPosition(PlayPosition struPosition)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    ++m_nChoiceChanges;
+    m_startChoices.CountChange();
     m_pInfo->SetPlayPosition(struPosition);
 }
 
 void CPlayback::SetDst(bool bDst)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    ++m_nChoiceChanges;
+    m_startChoices.CountChange();
     m_bDst = bDst;
 }
 

@@ -225,10 +225,7 @@ void CPlayback::NarrowPlayingFile(RunId nRun, const PlaybackStartPlaybackByTimeR
     }
     narrow(m_struFileParam);
     // A later start that chose meanwhile puts this file back if the platform refuses it.
-    for (auto& [nKey, struHold] : m_mapChoiceHolds)
-    {
-        narrow(struHold.struBefore.struFile);
-    }
+    m_startChoices.ChangeHeldFiles(narrow);
 }
 
 int32_t CPlayback::OpenStream(const PlaybackStartPlaybackByTimeReq& struReq, const Dorvik::Device_Info& struDevice,

@@ -1,0 +1,94 @@
+#pragma once
+
+// What a playback's starts choose to play before the platform answers them, and what waits for those answers.
+
+#include "Frame/Log.h"
+#include "Playback/RecordLists.h"
+#include "Playback/StreamQueue.h"
+
+#include <Kelvane/PlaybackRequests.h>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace Kelvane
+{
+
+/// What a start chooses on the host's thread before the platform has its say, and what a refusal puts back.
+struct PlayingChoice
+{
+    PlayPosition struPosition;
+    PlaybackFileParam struFile;
+    bool bDst = true;
+};
+
+/// The starts whose choice of what plays the platform has not answered yet.
+///
+/// A start notes the choice before it (`Begin`), makes its own with writes that each count as a change
+/// (`CountChange`), holds it when it posts its task (`Hold`), and ends the hold once the platform has answered
+/// (`End`). A refusal puts back what was chosen before, unless something has changed the choice since; a later start
+/// that chose over the refused one's choice puts back, if refused too, what was chosen before both. While a start
+/// chooses, holds its choice or is in its call, nobody knows which stream an end of rendering or of data belongs to:
+/// such ends wait here and are taken once no start is unanswered.
+///
+/// Not locked: its owner guards it.
+class CStartChoices
+{
+public:
+    /// A start's hold on its choice: what was chosen before it, and the changes before and after it chose.
+    struct Hold
+    {
+        uint64_t nBefore = 0;
+        uint64_t nOwn = 0;
+        PlayingChoice struBefore;
+    };
+
+    /// For every write of the play position, the playing file or the daylight flag.
+    void CountChange() { ++m_nChanges; }
+
+    /// A host's start chooses from here until it holds its choice or gives up.
+    void BeginChoosing() { ++m_iChoosing; }
+    void EndChoosing() { --m_iChoosing; }
+
+    Hold Begin(PlayingChoice struCurrent) const { return {m_nChanges, m_nChanges, std::move(struCurrent)}; }
+    /// Gives the key of the hold, which the task hands back to `End`.
+    uint64_t Keep(Hold struHold);
+    /// Gives what a refusal puts back, if anything. A start that the platform took drops the end of data set aside.
+    std::optional<PlayingChoice> End(uint64_t nKey, bool bRefused);
+    /// Applies the change to the file that each held start would put back.
+    void ChangeHeldFiles(const std::function<void(PlaybackFileParam&)>& change);
+
+    /// A start waits for the platform's answer in its call.
+    void SetInCall(bool bInCall) { m_bInCall = bInCall; }
+
+    /// A host's start is choosing or holds its choice, or a start is in its call.
+    bool AnyUnanswered() const { return m_iChoosing > 0 || !m_mapHolds.empty() || m_bInCall; }
+
+    void HoldRenderOver(const LogSite& struPush) { m_vecRenderOvers.push_back(struPush); }
+    /// The pushes held, once no start is unanswered; until then nothing.
+    std::vector<LogSite> TakeRenderOvers();
+    void SetDataOverAside(RunId nRun) { m_nDataOver = nRun; }
+    /// The run of the end of data set aside, once no start is unanswered; until then nothing.
+    std::optional<RunId> TakeDataOver();
+
+private:
+    uint64_t m_nChanges = 0;
+    std::map<uint64_t, Hold> m_mapHolds; ///< Of the starts that are not answered yet, by their key.
+    bool m_bInCall = false;
+    int32_t m_iChoosing = 0; ///< Host's starts that choose and have no hold yet.
+    /// The hold of the last start that was refused or that a stop overtook, for a start that chose over its choice
+    /// before it held its own.
+    std::optional<Hold> m_struLastUnplayed;
+    /// The pushes that said, while a start was unanswered, that a stream came to the end of its rendering: the stream
+    /// that plays once the platform has answered them all.
+    std::vector<LogSite> m_vecRenderOvers;
+    /// The run of an end of data heard while a start was unanswered: the stream that plays is replaced unless every
+    /// such start is refused, by the platform or before it was posted, and it moves on from what plays then, not from
+    /// what a start chose.
+    std::optional<RunId> m_nDataOver;
+};
+
+} // namespace Kelvane
