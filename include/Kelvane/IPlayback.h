@@ -17,8 +17,9 @@ namespace Kelvane
 ///
 /// Call it from one host thread. An observer calls it from inside `Notify` only when that thread is the loop's, but
 /// may destroy it there in any case. Unless an operation says otherwise, it calls the platform on that thread; an int
-/// result is then the platform's, 0 for success, and a bool result says whether the platform succeeded. An operation
-/// that "posts" returns at once and does its work on the platform-call pool. Times are seconds on the timeline of the
+/// result is then the platform's, 0 for success, and a bool result says whether the platform succeeded. What a query
+/// gives "on failure" it gives whenever the platform fails, whatever the platform wrote before. An operation that
+/// "posts" returns at once and does its work on the platform-call pool. Times are seconds on the timeline of the
 /// channel's device. Arguments are copied. Values that only the platform interprets are passed on unchanged.
 ///
 /// The order of the operations is the contract with the host, so related ones do not always stand together.
