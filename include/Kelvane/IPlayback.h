@@ -49,7 +49,9 @@ public:
     /// Takes the files for a playback by time, and merges touching segments of one file into ranges. Gives 0.
     /// Set the channel first: segments on either side of its device's daylight-saving change stay apart.
     virtual int32_t SetRecordFileSet(const RecordFileSet& struFileSet) = 0;
-    /// Replaces the files, and finds the one being played among the new ones. The merged ranges stay as they are.
+    /// Replaces the files; the merged ranges stay as they are. By time from central storage, the playback stays on the
+    /// range that it plays; otherwise it finds the file being played among the new ones, and stays where it was when
+    /// they lack it. What follows is walked from there.
     virtual void UpdateRecordFileSet(const RecordFileSet& struFileSet) = 0;
     /// Two values for the platform that every later start carries.
     virtual void SetPlayStartOption(uint32_t iOption1, uint32_t iOption2) = 0;
