@@ -4,6 +4,8 @@
 #include <StandIn/Recordings.h>
 #include <ZORVA/Access.h>
 
+#include <optional>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -408,6 +410,17 @@ TEST_F(StartTest, CloudFileGoesByOffsetsAndPlaysEvenWithoutItsKey)
     }
     EXPECT_TRUE(Logged(6, "ZORVA_GetSecurityKey failed. Error Code: 3,VkekID:k7"));
     EXPECT_FALSE(LogContains("key-of-"));
+
+    // A refusal is reported with the platform's code, with or without the key.
+    for (const std::optional<int32_t> iKeyResult : {std::optional<int32_t>(), std::optional(0), std::optional(3)})
+    {
+        if (iKeyResult)
+        {
+            platform.FailNext("ZORVA_GetSecurityKey", *iKeyResult);
+        }
+        platform.FailNext("ZORVA_StartPlaybackByFileEx", 8);
+        EXPECT_THAT(StartFile(struFile), ElementsAre(Event(4, 8))) << iKeyResult.value_or(-1);
+    }
 }
 
 TEST_F(StartTest, LocalFilePlaysToItsEndWithoutDecodeSettings)

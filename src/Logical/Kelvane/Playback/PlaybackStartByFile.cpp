@@ -139,10 +139,10 @@ void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const P
         }
         return iResult;
     };
-    // Without its key a file starts all the same, and the host is told.
+    // Without its key a file starts all the same, and the host is told; a refusal is told as it is.
     const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::ByFile, true, nChoice, start);
-    Param struParam =
-        MakeParamWithExtraInfo(bHasKey ? iResult : ResultCode::NoSecurityKey, PlaybackEvent::StartedByFile);
+    Param struParam = MakeParamWithExtraInfo(iResult == ZORVA_OK && !bHasKey ? ResultCode::NoSecurityKey : iResult,
+                                             PlaybackEvent::StartedByFile);
     struParam.strChannelId = struReq.strChannelId;
     CountPendingStarts(-1);
     AddToMessageLoopForUI(std::move(struParam));
