@@ -248,15 +248,21 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
     EXPECT_EQ(pPlayback->IsDst(), 1);
     EXPECT_EQ(flag(), 0);
 
-    PlaybackFileParam struFile;
-    struFile.tBeginTime = 100000;
-    struFile.tPlayTime = 250000;
-    for (const auto& [iRecordSource, tEndTime, iExpected] : {std::tuple(6, 260000, 1), {3, 260000, 0}, {3, -1, 1}})
+    // A file of central storage is judged at its begin, a cloud file at the time that plays: its play time, or its
+    // begin when it has none.
+    const std::tuple<int32_t, int64_t, int64_t, int64_t, int32_t> files[] = {
+        {6, 100000, 250000, 260000, 1}, {6, 100000, 120000, 260000, 0}, {9, 250000, 0, 260000, 1},
+        {9, 100000, 0, 260000, 0},      {3, 100000, 250000, 260000, 0}, {3, 100000, 250000, -1, 1},
+    };
+    for (const auto& [iRecordSource, tBeginTime, tPlayTime, tEndTime, iExpected] : files)
     {
+        PlaybackFileParam struFile;
         struFile.iRecordSource = iRecordSource;
+        struFile.tBeginTime = tBeginTime;
+        struFile.tPlayTime = tPlayTime;
         struFile.tEndTime = tEndTime;
         StartFile(struFile);
-        EXPECT_EQ(flag(), iExpected);
+        EXPECT_EQ(flag(), iExpected) << iRecordSource << " " << tBeginTime << " " << tPlayTime;
     }
 }
 

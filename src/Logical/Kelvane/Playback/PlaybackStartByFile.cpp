@@ -94,7 +94,9 @@ int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, const 
     if (const auto pTree = FindDeviceTree(m_pIGroupManager, m_iSdkHandle);
         pTree && pTree->GetDeviceInfo(struReq.strChannelId, struDevice))
     {
-        SetDst(StartsInDst(struDevice, struFile.tPlayTime, struFile.tEndTime));
+        // A file without a play time plays from its begin.
+        const int64_t tPlayTime = struFile.tPlayTime != 0 ? struFile.tPlayTime : struFile.tBeginTime;
+        SetDst(StartsInDst(struDevice, tPlayTime, struFile.tEndTime));
     }
     return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, true, struHold);
 }
