@@ -427,6 +427,10 @@ TEST_F(StartTest, CloudFileGoesByOffsetsAndPlaysEvenWithoutItsKey)
         platform.FailNext("ZORVA_StartPlaybackByFileEx", 8);
         EXPECT_THAT(StartFile(struFile), ElementsAre(Event(4, 8))) << iKeyResult.value_or(-1);
     }
+    // A stop during the call undoes a start that lacks its key too.
+    platform.FailNext("ZORVA_GetSecurityKey", 3);
+    platform.DuringNext("ZORVA_StartPlaybackByFileEx", [&] { pPlayback->StopPlayback(); });
+    EXPECT_THAT(StartFile(struFile), ElementsAre(Event(8, 0), Event(4, -1)));
 }
 
 TEST_F(StartTest, LocalFilePlaysToItsEndWithoutDecodeSettings)
