@@ -454,13 +454,39 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
         EXPECT_EQ(PlayToEnd(), ranges);
     }
 
+    // The same during the call of a start of c that the platform refuses: a plays on, then b and c.
+    NewPlayback();
+    Start(RecordSource::Center, 12);
+    RecordFileSet struLonger = struSet;
+    std::vector<RecordFileInfo>& vecFiles = struLonger.vecAllRecordFiles[0].vecVeskRecFiles;
+    vecFiles.insert(vecFiles.begin(), MakeFile(RecordSource::Center, T + 1, T + 5, "z"));
+    platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                        [&](const StandIn::CCall&, const auto&)
+                        {
+                            pPlayback->UpdateRecordFileSet(struLonger);
+                            return StandIn::PlatformError::NotFound;
+                        });
+    struRequest.tPlayTime = T + 30;
+    pPlayback->SetStreamParamByTime(ChannelId, DisplayValue, struRequest);
+    pPlayback->StartPlayback();
+    Settle();
+    EXPECT_EQ(Position(), std::pair(0, 0));
+    runtime.AdvanceClock(60000);
+    Lines vecNames;
+    for (const StandIn::CCall& call : platform.Calls(ContinueCall))
+    {
+        vecNames.emplace_back(call.Record<PlaybackByTimeStartRecord>(1).szFileName);
+    }
+    EXPECT_EQ(vecNames, (Lines{"b", "c"}));
+    EXPECT_EQ(TakeEvents().back(), Event(3, 0));
+
     // A file played by file finds its place in the new set.
     NewPlayback();
     pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, PlaybackFileParam());
     pPlayback->SetRecordFileSet(struSet);
-    RecordFileSet struLonger = struSet;
-    struLonger.vecAllRecordFiles.insert(struLonger.vecAllRecordFiles.begin(), ChannelRecordFiles());
-    pPlayback->UpdateRecordFileSet(struLonger);
+    RecordFileSet struMoved = struSet;
+    struMoved.vecAllRecordFiles.insert(struMoved.vecAllRecordFiles.begin(), ChannelRecordFiles());
+    pPlayback->UpdateRecordFileSet(struMoved);
     EXPECT_EQ(Position(), std::pair(0, 1));
 }
 
