@@ -17,8 +17,9 @@ namespace Kelvane
 ///
 /// Call it from one host thread. An observer calls it from inside `Notify` only when that thread is the loop's, but
 /// may destroy it there in any case. Unless an operation says otherwise, it calls the platform on that thread; an int
-/// result is then the platform's, 0 for success, and a bool result says whether the platform succeeded. An operation
-/// that "posts" returns at once and does its work on the platform-call pool. Times are seconds on the timeline of the
+/// result is then the platform's, 0 for success, and a bool result says whether the platform succeeded. What a query
+/// gives "on failure" it gives whenever the platform fails, whatever the platform wrote before. An operation that
+/// "posts" returns at once and does its work on the platform-call pool. Times are seconds on the timeline of the
 /// channel's device. Arguments are copied. Values that only the platform interprets are passed on unchanged.
 ///
 /// The order of the operations is the contract with the host, so related ones do not always stand together.
@@ -48,7 +49,9 @@ public:
     /// Takes the files for a playback by time, and merges touching segments of one file into ranges. Gives 0.
     /// Set the channel first: segments on either side of its device's daylight-saving change stay apart.
     virtual int32_t SetRecordFileSet(const RecordFileSet& struFileSet) = 0;
-    /// Replaces the files, and finds the one being played among the new ones. The merged ranges stay as they are.
+    /// Replaces the files; the merged ranges stay as they are. By time from central storage, the playback stays on the
+    /// range that it plays; otherwise it finds the file being played among the new ones, and stays where it was when
+    /// they lack it. What follows is walked from there.
     virtual void UpdateRecordFileSet(const RecordFileSet& struFileSet) = 0;
     /// Two values for the platform that every later start carries.
     virtual void SetPlayStartOption(uint32_t iOption1, uint32_t iOption2) = 0;

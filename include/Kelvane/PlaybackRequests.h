@@ -30,7 +30,7 @@ struct PlaybackByTimeParam
 {
     int64_t tBeginTime = 0;                ///< Device records, backwards: where to end. 0 is the first file's begin.
     int64_t tPlayTime = 0;                 ///< Where to begin. Moving on through central storage overwrites it.
-    int64_t tEndTime = 0;                  ///< Device records, forwards: where to end. 0 is the last file's end.
+    int64_t tEndTime = 0;                  ///< Device records, forwards: where to end. 0 is the latest end in its set.
     int32_t iStreamType = StreamType::Any; ///< `Any` takes the lowest type that covers the play time.
     int32_t iRecordType = PlaybackRecordType::Any; ///< Narrows the choice among device records.
     int32_t iRecordSource = 0;                     ///< `RecordSource::Device` or `Center`.

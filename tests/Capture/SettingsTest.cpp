@@ -1,6 +1,7 @@
 // The settings that have an event, a task or an answer.
 
 #include "Support/PlaybackTest.h"
+#include "Support/TempFolder.h"
 
 #include <StandIn/PlayGroups.h>
 #include <ZORVA/Fisheye.h>
@@ -8,6 +9,8 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace Kelvane::Testing
@@ -124,21 +127,53 @@ TEST_F(SettingsTest, GroupAndSoundWaitForAnEarlierStartInAnyPool)
 
 TEST_F(SettingsTest, QueriesGiveThePlatformsAnswerUnlessItFailed)
 {
+    const CTempFolder folder;
+    folder.Write("clip");
+    pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", folder.Path("clip")});
+    pPlayback->StartPlayback();
+    pPlayback->OpenSound();
+    RunAll();
     pPlayback->SetVolume(80);
     pPlayback->StartFisheyeEx(0, 0);
+    const auto tFirstFrame = static_cast<double>(pPlayback->GetFrameTime());
+    runtime.AdvanceClock(2500);
+
+    using Answer = std::vector<double>;
+    const auto startEnd = [&]
+    {
+        uint32_t iBegin = 7;
+        uint32_t iEnd = 7;
+        pPlayback->GetLocalPlaybackStartEndTime(&iBegin, &iEnd);
+        return Answer{static_cast<double>(iBegin), static_cast<double>(iEnd)};
+    };
+    // Each query, with what it gives while the platform answers.
+    const std::vector<std::tuple<const char*, std::function<Answer()>, Answer>> queries = {
+        {"GetVolume", [&] { return Answer{static_cast<double>(pPlayback->GetVolume())}; }, {80}},
+        {"GetProviderType", [&] { return Answer{static_cast<double>(pPlayback->GetProviderType())}; }, {1}},
+        {"GetFisheyeState", [&] { return Answer{static_cast<double>(pPlayback->GetFisheyeState())}; }, {1}},
+        {"IsOpenSound", [&] { return Answer{static_cast<double>(pPlayback->IsOpenSound())}; }, {1}},
+        {"GetPlayPos", [&] { return Answer{pPlayback->GetPlayPos()}; }, {0.25}},
+        {"GetPlayedTime", [&] { return Answer{static_cast<double>(pPlayback->GetPlayedTime())}; }, {2}},
+        {"GetFrameTime", [&] { return Answer{static_cast<double>(pPlayback->GetFrameTime())}; }, {tFirstFrame + 2}},
+        {"GetLocalPlaybackStartEndTime", startEnd, {0, 10}},
+    };
+    for (const auto& [szQuery, query, answer] : queries)
+    {
+        EXPECT_EQ(query(), answer) << szQuery;
+    }
     std::string strRange;
     pPlayback->GetRemoteFilePlaybackTimeRange(&strRange);
     EXPECT_EQ(strRange, "0-3600");
-    EXPECT_EQ(pPlayback->GetVolume(), 80);
-    EXPECT_EQ(pPlayback->GetProviderType(), 1);
-    EXPECT_EQ(pPlayback->GetFisheyeState(), 1);
 
+    // The platform writes its answer, then fails.
     platform.OnCall(StandIn::CPlatform::AnyCall, [](const auto&, const auto& proceed) { return proceed() + 5; });
+    for (const auto& [szQuery, query, answer] : queries)
+    {
+        EXPECT_EQ(query(), Answer(answer.size(), 0)) << szQuery;
+    }
     strRange = "kept";
     pPlayback->GetRemoteFilePlaybackTimeRange(&strRange);
     EXPECT_EQ(strRange, "kept");
-    EXPECT_EQ(pPlayback->GetVolume(), 0);
-    EXPECT_EQ(pPlayback->GetProviderType(), 0);
 }
 
 TEST_F(SettingsTest, StreamModeIsTheHostsSettingAtCreation)

@@ -433,6 +433,63 @@ TEST_F(ContinueTest, SeekTurnsTheWalkAndANewSetCarriesThePositionOver)
     EXPECT_EQ(Position(), std::pair(0, 1));
 }
 
+TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
+{
+    // Central storage stands on a merged range, which stays; device records on a file of the set, which moves.
+    const std::tuple<int32_t, std::pair<int32_t, int32_t>, Lines> cases[] = {
+        {RecordSource::Center, {0, 0}, {"10 12 16 a", "20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Device, {1, 0}, {"12 12 33 ", "20 20 28 ", "28 28 33 "}},
+    };
+    for (const auto& [iRecordSource, position, ranges] : cases)
+    {
+        SCOPED_TRACE(iRecordSource);
+        NewPlayback();
+        struRequest.bContinue = 1;
+        Start(iRecordSource, 12);
+        RecordFileSet struLonger = struSet;
+        std::vector<RecordFileInfo>& vecFiles = struLonger.vecAllRecordFiles[0].vecVeskRecFiles;
+        vecFiles.insert(vecFiles.begin(), MakeFile(iRecordSource, T + 1, T + 5, "z"));
+        pPlayback->UpdateRecordFileSet(struLonger);
+        EXPECT_EQ(Position(), position);
+        EXPECT_EQ(PlayToEnd(), ranges);
+    }
+
+    // The same during the call of a start of c that the platform refuses: a plays on, then b and c.
+    NewPlayback();
+    Start(RecordSource::Center, 12);
+    RecordFileSet struLonger = struSet;
+    std::vector<RecordFileInfo>& vecFiles = struLonger.vecAllRecordFiles[0].vecVeskRecFiles;
+    vecFiles.insert(vecFiles.begin(), MakeFile(RecordSource::Center, T + 1, T + 5, "z"));
+    platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                        [&](const StandIn::CCall&, const auto&)
+                        {
+                            pPlayback->UpdateRecordFileSet(struLonger);
+                            return StandIn::PlatformError::NotFound;
+                        });
+    struRequest.tPlayTime = T + 30;
+    pPlayback->SetStreamParamByTime(ChannelId, DisplayValue, struRequest);
+    pPlayback->StartPlayback();
+    Settle();
+    EXPECT_EQ(Position(), std::pair(0, 0));
+    runtime.AdvanceClock(60000);
+    Lines vecNames;
+    for (const StandIn::CCall& call : platform.Calls(ContinueCall))
+    {
+        vecNames.emplace_back(call.Record<PlaybackByTimeStartRecord>(1).szFileName);
+    }
+    EXPECT_EQ(vecNames, (Lines{"b", "c"}));
+    EXPECT_EQ(TakeEvents().back(), Event(3, 0));
+
+    // A file played by file finds its place in the new set.
+    NewPlayback();
+    pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, PlaybackFileParam());
+    pPlayback->SetRecordFileSet(struSet);
+    RecordFileSet struMoved = struSet;
+    struMoved.vecAllRecordFiles.insert(struMoved.vecAllRecordFiles.begin(), ChannelRecordFiles());
+    pPlayback->UpdateRecordFileSet(struMoved);
+    EXPECT_EQ(Position(), std::pair(0, 1));
+}
+
 TEST_F(ContinueTest, ContinueCarriesUtcCopiesAndReportsARefusal)
 {
     struDevice.nCapability = 0x40;

@@ -225,6 +225,33 @@ TEST(RecordLists, PickPrefersTheAskedStreamTypeThenTheLowestThenTheFirstInTheDir
     EXPECT_EQ(PickRange({File(100, 200)}, struRequest).iResult, 0) << "ranges are not filtered by record type";
 }
 
+TEST(RecordLists, FirstFileRunsFromThePlayTimeToTheRequestsEndOrTheEntrysLatest)
+{
+    // An alarm recording inside a continuous one begins last and ends first.
+    const RecordFileSet struSet = MakeFileSet({{File(100, 900), File(200, 300)}, {File(100, 200), File(200, 300)}});
+    const struct
+    {
+        int32_t iSet;
+        int64_t tBeginTime, tPlayTime, tEndTime;
+        uint8_t bBackPlay;
+        std::pair<int64_t, int64_t> expected;
+    } cases[] = {
+        {0, 0, 500, 0, 0, {500, 900}},   {0, 0, 250, 0, 0, {250, 900}},   {1, 0, 150, 0, 0, {150, 300}},
+        {0, 0, 500, 700, 0, {500, 700}}, {0, 0, 250, 260, 0, {250, 260}}, {0, 0, 250, 0, 1, {100, 250}},
+        {0, 120, 250, 0, 1, {120, 250}},
+    };
+    for (const auto& c : cases)
+    {
+        PlaybackByTimeParam struRequest;
+        struRequest.tBeginTime = c.tBeginTime;
+        struRequest.tPlayTime = c.tPlayTime;
+        struRequest.tEndTime = c.tEndTime;
+        struRequest.bBackPlay = c.bBackPlay;
+        const PlaybackFileParam struParam = MakeFirstFileParam(struSet, {0, c.iSet}, struRequest);
+        EXPECT_EQ(std::pair(struParam.tBeginTime, struParam.tEndTime), c.expected) << "case " << &c - cases;
+    }
+}
+
 TEST(RecordLists, NextRangeLeavesOutWhatWasAlreadyShown)
 {
     constexpr std::pair<int32_t, int64_t> None{-1, 0};

@@ -4,6 +4,8 @@
 #include <StandIn/Recordings.h>
 #include <ZORVA/Access.h>
 
+#include <optional>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -246,15 +248,21 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
     EXPECT_EQ(pPlayback->IsDst(), 1);
     EXPECT_EQ(flag(), 0);
 
-    PlaybackFileParam struFile;
-    struFile.tBeginTime = 100000;
-    struFile.tPlayTime = 250000;
-    for (const auto& [iRecordSource, tEndTime, iExpected] : {std::tuple(6, 260000, 1), {3, 260000, 0}, {3, -1, 1}})
+    // A file of central storage is judged at its begin, a cloud file at the time that plays: its play time, or its
+    // begin when it has none.
+    const std::tuple<int32_t, int64_t, int64_t, int64_t, int32_t> files[] = {
+        {6, 100000, 250000, 260000, 1}, {6, 100000, 120000, 260000, 0}, {9, 250000, 0, 260000, 1},
+        {9, 100000, 0, 260000, 0},      {3, 100000, 250000, 260000, 0}, {3, 100000, 250000, -1, 1},
+    };
+    for (const auto& [iRecordSource, tBeginTime, tPlayTime, tEndTime, iExpected] : files)
     {
+        PlaybackFileParam struFile;
         struFile.iRecordSource = iRecordSource;
+        struFile.tBeginTime = tBeginTime;
+        struFile.tPlayTime = tPlayTime;
         struFile.tEndTime = tEndTime;
         StartFile(struFile);
-        EXPECT_EQ(flag(), iExpected);
+        EXPECT_EQ(flag(), iExpected) << iRecordSource << " " << tBeginTime << " " << tPlayTime;
     }
 }
 
@@ -408,6 +416,21 @@ TEST_F(StartTest, CloudFileGoesByOffsetsAndPlaysEvenWithoutItsKey)
     }
     EXPECT_TRUE(Logged(6, "ZORVA_GetSecurityKey failed. Error Code: 3,VkekID:k7"));
     EXPECT_FALSE(LogContains("key-of-"));
+
+    // A refusal is reported with the platform's code, with or without the key.
+    for (const std::optional<int32_t> iKeyResult : {std::optional<int32_t>(), std::optional(0), std::optional(3)})
+    {
+        if (iKeyResult)
+        {
+            platform.FailNext("ZORVA_GetSecurityKey", *iKeyResult);
+        }
+        platform.FailNext("ZORVA_StartPlaybackByFileEx", 8);
+        EXPECT_THAT(StartFile(struFile), ElementsAre(Event(4, 8))) << iKeyResult.value_or(-1);
+    }
+    // A stop during the call undoes a start that lacks its key too.
+    platform.FailNext("ZORVA_GetSecurityKey", 3);
+    platform.DuringNext("ZORVA_StartPlaybackByFileEx", [&] { pPlayback->StopPlayback(); });
+    EXPECT_THAT(StartFile(struFile), ElementsAre(Event(8, 0), Event(4, -1)));
 }
 
 TEST_F(StartTest, LocalFilePlaysToItsEndWithoutDecodeSettings)

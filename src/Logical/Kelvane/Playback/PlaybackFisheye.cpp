@@ -44,8 +44,9 @@ int32_t CPlayback::CloseFisheye()
 uint8_t CPlayback::GetFisheyeState()
 {
     uint8_t iState = 0;
-    KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetFisheyeState, &iState), "ZORVA_GetFisheyeState failed! Error Code:%d");
-    return iState;
+    const int32_t iResult = KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetFisheyeState, &iState),
+                                                "ZORVA_GetFisheyeState failed! Error Code:%d");
+    return iResult == ZORVA_OK ? iState : 0;
 }
 
 int32_t CPlayback::SetFisheyeMode(uint32_t iValue1, uint32_t iValue2)

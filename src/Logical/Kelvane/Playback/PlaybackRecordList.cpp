@@ -28,7 +28,10 @@ void CPlayback::UpdateListRecordFiles()
 void CPlayback::UpdateRecordFileSet(const RecordFileSet& struFileSet)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    if (const RecordFileInfo* pCurrent = FileAt(m_struRecordFileSet, m_pInfo->GetPlayPosition()))
+    // By time from central storage, the position stands on a merged range, and the merged ranges stay.
+    const bool bOnMergedRange = m_pInfo->GetByTimeParam().iRecordSource == RecordSource::Center;
+    if (const RecordFileInfo* pCurrent =
+            bOnMergedRange ? nullptr : FileAt(m_struRecordFileSet, m_pInfo->GetPlayPosition()))
     {
         if (const auto struPosition = FindSameFile(struFileSet, *pCurrent))
         {

@@ -36,8 +36,9 @@ int32_t CPlayback::StopSound()
 int32_t CPlayback::IsOpenSound()
 {
     int32_t iState = 0;
-    KELVANE_LOG_FAILURE(CallPlatform(ZORVA_IsOpenSoundState, &iState), "ZORVA_IsOpenSoundState failed! Error Code:%d");
-    return iState;
+    const int32_t iResult = KELVANE_LOG_FAILURE(CallPlatform(ZORVA_IsOpenSoundState, &iState),
+                                                "ZORVA_IsOpenSoundState failed! Error Code:%d");
+    return iResult == ZORVA_OK ? iState : 0;
 }
 
 int32_t CPlayback::GetVolume()

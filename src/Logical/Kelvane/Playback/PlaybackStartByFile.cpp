@@ -94,7 +94,9 @@ int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, const 
     if (const auto pTree = FindDeviceTree(m_pIGroupManager, m_iSdkHandle);
         pTree && pTree->GetDeviceInfo(struReq.strChannelId, struDevice))
     {
-        SetDst(StartsInDst(struDevice, struFile.tPlayTime, struFile.tEndTime));
+        // A file without a play time plays from its begin.
+        const int64_t tPlayTime = struFile.tPlayTime != 0 ? struFile.tPlayTime : struFile.tBeginTime;
+        SetDst(StartsInDst(struDevice, tPlayTime, struFile.tEndTime));
     }
     return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, true, struHold);
 }
@@ -139,10 +141,10 @@ void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const P
         }
         return iResult;
     };
-    // Without its key a file starts all the same, and the host is told.
+    // Without its key a file starts all the same, and the host is told; a refusal is told as it is.
     const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::ByFile, true, nChoice, start);
-    Param struParam =
-        MakeParamWithExtraInfo(bHasKey ? iResult : ResultCode::NoSecurityKey, PlaybackEvent::StartedByFile);
+    Param struParam = MakeParamWithExtraInfo(iResult == ZORVA_OK && !bHasKey ? ResultCode::NoSecurityKey : iResult,
+                                             PlaybackEvent::StartedByFile);
     struParam.strChannelId = struReq.strChannelId;
     CountPendingStarts(-1);
     AddToMessageLoopForUI(std::move(struParam));

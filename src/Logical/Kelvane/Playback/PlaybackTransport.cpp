@@ -199,9 +199,9 @@ float CPlayback::GetLocalPlaybackPos()
 float CPlayback::GetPlayPos()
 {
     float fPosition = 0;
-    KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetLocalPlaybackPos, &fPosition),
-                        "ZORVA_GetLocalPlaybackPos failed! Error Code:%d");
-    return fPosition;
+    const int32_t iResult = KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetLocalPlaybackPos, &fPosition),
+                                                "ZORVA_GetLocalPlaybackPos failed! Error Code:%d");
+    return iResult == ZORVA_OK ? fPosition : 0;
 }
 
 int32_t CPlayback::GetLocalPlaybackStartEndTime(uint32_t* pBeginTime, uint32_t* pEndTime)
@@ -210,10 +210,14 @@ int32_t CPlayback::GetLocalPlaybackStartEndTime(uint32_t* pBeginTime, uint32_t* 
     {
         return ResultCode::Refused;
     }
-    *pBeginTime = 0;
-    *pEndTime = 0;
-    return KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetLocalPlaybackStartEndTime, pBeginTime, pEndTime),
-                               "GetLocalPlaybackStartEndTime failed! Error Code:%d");
+    uint32_t iBeginTime = 0;
+    uint32_t iEndTime = 0;
+    const int32_t iResult =
+        KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetLocalPlaybackStartEndTime, &iBeginTime, &iEndTime),
+                            "GetLocalPlaybackStartEndTime failed! Error Code:%d");
+    *pBeginTime = iResult == ZORVA_OK ? iBeginTime : 0;
+    *pEndTime = iResult == ZORVA_OK ? iEndTime : 0;
+    return iResult;
 }
 
 int32_t CPlayback::GetLocalPlaybackFileTime(void* pFileTime)
@@ -235,15 +239,17 @@ bool CPlayback::GetLocalPlaybackParam(LocalPlaybackParam* pParam)
 int64_t CPlayback::GetPlayedTime()
 {
     int64_t tTime = 0;
-    KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetPlayedTime, &tTime), "ZORVA_GetPlayedTime failed! Error Code:%d");
-    return tTime;
+    const int32_t iResult =
+        KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetPlayedTime, &tTime), "ZORVA_GetPlayedTime failed! Error Code:%d");
+    return iResult == ZORVA_OK ? tTime : 0;
 }
 
 int64_t CPlayback::GetFrameTime()
 {
     int64_t tTime = 0;
-    KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetFrameTime, &tTime), "ZORVA_GetFrameTime failed! Error Code:%d");
-    return tTime;
+    const int32_t iResult =
+        KELVANE_LOG_FAILURE(CallPlatform(ZORVA_GetFrameTime, &tTime), "ZORVA_GetFrameTime failed! Error Code:%d");
+    return iResult == ZORVA_OK ? tTime : 0;
 }
 
 } // namespace Kelvane

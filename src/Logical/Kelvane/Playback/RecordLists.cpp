@@ -450,7 +450,11 @@ PlaybackFileParam MakeFirstFileParam(const RecordFileSet& struSet, PlayPosition 
     else
     {
         struParam.tBeginTime = struRequest.tPlayTime;
-        struParam.tEndTime = struRequest.tEndTime != 0 ? struRequest.tEndTime : vecFiles.back().tEndTime;
+        // Of files that overlap, the one that begins last need not end last.
+        const auto latestEnd = [](const RecordFileInfo& a, const RecordFileInfo& b) { return a.tEndTime < b.tEndTime; };
+        struParam.tEndTime = struRequest.tEndTime != 0
+                                 ? struRequest.tEndTime
+                                 : std::max_element(vecFiles.begin(), vecFiles.end(), latestEnd)->tEndTime;
     }
     return struParam;
 }
