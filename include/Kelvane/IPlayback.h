@@ -48,6 +48,14 @@ public:
     virtual void SetLocalPlaybackParam(uint64_t nDisplayValue, const LocalPlaybackParam& struParam) = 0;
     /// Takes the files for a playback by time, and merges touching segments of one file into ranges. Gives 0.
     /// Set the channel first: segments on either side of its device's daylight-saving change stay apart.
+    /// Segments touch when one begins in the second that the other ends, both ends being included; segments that
+    /// overlap join too. Segments of consecutive seconds, such as [02:00:00, 02:00:59] and [02:01:00, 02:01:59], stay
+    /// two ranges. The hour that the device's clock repeats in autumn has the same times on the timeline both times,
+    /// and the host's data library says whether such a time is in daylight-saving time and to which hour it converts;
+    /// the plugin cannot tell the two hours apart. Segments of one file from both hours join into one range, and a
+    /// start by time converts its times as the library does, so it plays one of the two hours: the first, where the
+    /// library counts the repeated hour as daylight-saving time. A start by file sends the file's name with its times
+    /// converted the same way.
     virtual int32_t SetRecordFileSet(const RecordFileSet& struFileSet) = 0;
     /// Replaces the files; the merged ranges stay as they are. By time from central storage, the playback stays on the
     /// range that it plays; otherwise it finds the file being played among the new ones, and stays where it was when
@@ -63,6 +71,8 @@ public:
     /// before when the platform refuses the start, with the play position, the last played file and the daylight-saving
     /// flag for `UpdateDstFlag` that it had; a start that a stop came before leaves those three as they were too. A
     /// stop that comes while the platform has not answered reports the stream that played before.
+    /// The plugin does not look for the file of a start by file: a file that the platform lacks is a refusal of the
+    /// platform's, which `StartedByFile` carries.
     virtual int32_t StartPlayback() = 0;
     /// The same, and from now on this object decodes in mode 0 whatever the host's settings say.
     virtual int32_t StartPlaybackEx() = 0;
@@ -81,6 +91,7 @@ public:
     /// the range or file whose begin was taken: for a central-storage file played by file, the merged range that covers
     /// the time, or 0 when none does; for a device file when none was played by time, 0; for `CloudEx`, what was
     /// passed.
+    /// The length is the end less the begin: for [100, 200], 100, though both ends are included.
     virtual int32_t SeekPlayback(PlaybackSeekParam& struParam) = 0;
     /// Also suspends the sampling of the bit rate, until `ResumePlayback`.
     virtual int32_t PausePlayback() = 0;
@@ -156,8 +167,10 @@ public:
     /// The time of the current frame, as the platform gives it; 0 on failure.
     virtual int64_t GetFrameTime() = 0;
     /// Writes the current frame to a file at once. No event follows.
+    /// A null path goes to the platform as it is, and its answer decides.
     virtual bool Get24BitPictureFile(const char* szPath, uint32_t iFormat) = 0;
     /// The size of the picture in pixels.
+    /// Null pointers go to the platform as they are, and its answer decides.
     virtual bool GetPictureSize(int32_t* pWidth, int32_t* pHeight) = 0;
     /// Sets the aspect of the view.
     virtual bool SetViewProportion(uint32_t iWidth, uint32_t iHeight) = 0;
@@ -187,6 +200,7 @@ public:
     virtual int32_t GetProviderType() = 0;
     /// The four colour settings of the picture.
     virtual int32_t SetColor(uint32_t iValue1, uint32_t iValue2, int32_t iValue3, uint32_t iValue4) = 0;
+    /// Has the platform write them. Null pointers go to the platform as they are, and its result is given.
     virtual int32_t GetColor(uint32_t* pValue1, uint32_t* pValue2, int32_t* pValue3, uint32_t* pValue4) = 0;
     /// Switches one audio channel.
     virtual bool SetAudioChannelState(uint32_t iChannel, uint8_t bState) = 0;
@@ -210,6 +224,7 @@ public:
     /// Ends the dewarping.
     virtual int32_t CloseFisheye() = 0;
     /// Steers the fisheye view. Here and below, an untyped pointer is to a record of the platform.
+    /// Such a pointer goes to the platform as it is, null too, and the platform's answer decides.
     virtual bool ControlFishEye(void* pControl) = 0;
     /// Has the platform fill the record with the pan, tilt and zoom of the view.
     virtual bool GetFishEyePtzInfo(void* pInfo, uint8_t bFlag) = 0;
@@ -256,6 +271,8 @@ public:
     /// and no event follows. Otherwise the path's folders are made first, as far as they can be; one that cannot be
     /// made is not reported by itself, and the platform's result decides. `RecordStarted` follows with that result, so
     /// the event and the answer agree.
+    /// A playback that plays nothing, stopped or never started, does not refuse it by itself: the platform is asked all
+    /// the same, and its answer decides the result, the event and `IsRecording`.
     virtual bool StartRecord(const PlaybackStartRecordReq& struReq) = 0;
     /// `RecordStopped` follows. When the platform fails, `IsRecording` keeps its answer.
     virtual void StopRecord() = 0;
@@ -278,6 +295,7 @@ public:
     /// Hands the platform such a description as `GetFisheyeInfo` gives.
     virtual bool SetFisheyeInfo(void* pInfo) = 0;
     /// The electronic pan, tilt and zoom settings: one, all of them appended to the list, and all of them replaced.
+    /// A null list gives false, and the platform is not asked.
     virtual bool GetFisheyeEptzUpdateParam(uint64_t nUnused, void* pParam, uint8_t bFlag) = 0;
     virtual bool GetFisheyeEptzUpdateParams(uint64_t nUnused, std::vector<FisheyeEptzParam>* pParams) = 0;
     virtual bool SetFisheyeEptzUpdateParams(uint64_t nUnused, const std::vector<FisheyeEptzParam>& vecParams) = 0;
@@ -286,6 +304,8 @@ public:
     virtual int64_t OpenPlayGroup() = 0;
     /// Posts the joining of a group, or with 0 the leaving of any, behind any start that was posted. Gives true; no
     /// event follows.
+    /// Joining does not leave a group that the object is in: only the join is sent, and whether the object stays in the
+    /// other group is the platform's. Leave it first to move from one group to another.
     virtual bool SetMultiPlayGroup(uint64_t nGroup) = 0;
     /// Leaves the group at once. Leave this way before destroying the object: a destroy leaves no group, so the
     /// platform keeps it in the group, and a leave that `SetMultiPlayGroup` posted and has not run by then is dropped.
@@ -329,6 +349,8 @@ public:
     // None of the rest calls the platform.
 
     /// 1 when the time lies in the daylight-saving period of the channel's device, otherwise 0.
+    /// Before a channel is set, or when the host does not know the channel's device, the device record stays empty, and
+    /// the host's data library judges by its empty time-zone record, which has no daylight saving: 0.
     virtual int32_t IsTimeInDst(int64_t tTime) = 0;
     /// Which file of which channel set is being played; for central storage, which merged range, and 0. All bits are
     /// set in both once playing forward has passed the last merged range. Past the first range backward, and past the

@@ -64,7 +64,10 @@ public:
         // The capture fields.
         uint8_t bLast = 0; ///< The last picture of its capture.
         int64_t iReserved = 0;
-        int32_t iFileSize = 0;    ///< Bytes; 0 when the file cannot be read.
+        int32_t iFileSize = 0; ///< Bytes; 0 when the file cannot be read.
+        /// By the plugin's clock: when the picture was asked for, or for a later picture of a series when its turn
+        /// came; not when it was written. The file of a single picture and of the first of a series is named from the
+        /// `tCaptureTime` of the request all the same, so the two can differ.
         int64_t tCaptureTime = 0; ///< Milliseconds since 1970.
         int32_t iPictureFormat = 0;
         uint8_t bContinuous = 0; ///< The picture belongs to a series.

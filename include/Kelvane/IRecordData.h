@@ -17,7 +17,10 @@ namespace Kelvane
 /// The result is kept three times: raw, as the searches filed it; filtered, which the lookups read; and for display,
 /// which is the filtered result with the one-second gaps between records of central storage closed. The last two
 /// follow the raw result after each answer of a search by time and after each change of a filter, so a new search
-/// leaves the old result readable until its first answer.
+/// leaves the old result readable until its first answer. A one-second gap is left by a record that begins in the
+/// second after the end of the record before it in its channel's list, such as [100, 200] and then [201, 300]. As both
+/// ends are included, no second is missing between them; the display result shows the later one from 200, so that the
+/// two share a second.
 ///
 /// A search by time, an alarm query or a month calendar discards all the object's work that has not begun, except
 /// deletions and intelligent searches. An answer that a newer request of its kind has overtaken is not reported,
@@ -143,7 +146,7 @@ public:
     virtual bool GetNearestTime(int64_t tTime, int64_t* pNearest, bool bBefore) = 0;
 
     /// The last segment that ends before the time; false when there is none. Segments join the display records of all
-    /// channels that overlap or touch.
+    /// channels that overlap or touch, and here records touch also when one begins in the second after the other ends.
     virtual bool GetPrevSegment(int64_t tTime, RecordedSegment* pSegment) = 0;
     /// The first segment that begins after the time; false when there is none.
     virtual bool GetNextSegment(int64_t tTime, RecordedSegment* pSegment) = 0;

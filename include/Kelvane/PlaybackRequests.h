@@ -26,6 +26,15 @@ constexpr uint32_t Backward = 1;
 } // namespace PlayDirection
 
 /// A playback by time, over the files that `IPlayback::SetRecordFileSet` was given.
+///
+/// `tBeginTime` and `tEndTime` bound only the first start. With `bContinue`, a playback of device records then moves on
+/// through the files that follow and plays each of them whole, from its begin to its end, also one that the first start
+/// reached into: from 11:00 with a `tEndTime` of 12:00:30 over files of an hour each, it plays 11:00 to 12:00:30, then
+/// the file of 12:00 from 12:00, and the file of 13:00. Backwards, the same holds for `tBeginTime`.
+///
+/// Moving on backwards takes only a range or file that begins before the one that played, so a record that begins in
+/// the same second, such as the other stream of the same recording, is passed over. Device records go on from the first
+/// file of a channel set to the files of the sets before it, as they go on forwards to the sets after it.
 struct PlaybackByTimeParam
 {
     int64_t tBeginTime = 0;                ///< Device records, backwards: where to end. 0 is the first file's begin.

@@ -113,6 +113,88 @@ TEST_F(ContinueTest, DeviceBackwards)
     Start(RecordSource::Device, 31);
     EXPECT_EQ(PlayToEnd(), (Lines{"10 31 31 ", "20 20 25 ", "10 10 16 "}));
     EXPECT_EQ(Position(), std::pair(0, 0));
+    EXPECT_TRUE(Logged(6, "iCurFileCount = 0 iCurFileIndex = 0", "Kelvane::CPlayback::GetPlaybackNextFileParam"));
+}
+
+TEST_F(ContinueTest, ReversePlayGoesOnIntoEarlierChannelSetsAndLeavesOutWhatBeginsWithTheCurrentRecord)
+{
+    struct File
+    {
+        const char* szName;
+        int64_t tBeginTime, tEndTime;
+        int32_t iStreamType = 1;
+    };
+    using Lists = std::vector<std::vector<File>>;
+    const Lists twoSets = {{{"a", 10, 16}}, {{"b", 20, 28}}};
+    // A main and a sub stream of each of two recordings.
+    const Lists mainAndSub = {{{"a1", 10, 16, 1}, {"a2", 10, 16, 2}, {"b1", 20, 28, 1}, {"b2", 20, 28, 2}}};
+    const struct
+    {
+        int32_t iRecordSource;
+        Lists lists;
+        int32_t iStreamType;
+        uint8_t bBackPlay;
+        Lines vecExpected;
+        std::pair<int32_t, int32_t> position; // File and set at the end.
+    } cases[] = {
+        {RecordSource::Device, twoSets, 0, 1, {"20 25 25 ", "10 10 16 "}, {0, 0}},
+        {RecordSource::Device, {{{"a", 10, 20}}, {{"b", 20, 28}}}, 0, 1, {"20 25 25 ", "10 10 19 "}, {0, 0}},
+        {RecordSource::Device, {{{"a", 10, 19}}, {{"b", 20, 28}}}, 0, 1, {"20 25 25 ", "10 10 19 "}, {0, 0}},
+        {RecordSource::Device, {{{"a", 10, 16}}, {}, {{"b", 20, 28}}}, 0, 1, {"20 25 25 ", "10 10 16 "}, {0, 0}},
+        {RecordSource::Device,
+         {{{"a", 10, 16}, {"c", 20, 28}}, {{"b", 20, 28}}},
+         0,
+         1,
+         {"20 25 25 ", "10 10 16 "},
+         {0, 0}},
+        {RecordSource::Device, twoSets, 0, 0, {"12 12 16 ", "20 20 28 "}, {0, 1}},
+        {RecordSource::Device, {{{"a", 10, 16}, {"b", 20, 28}}}, 0, 1, {"10 25 25 ", "10 10 16 "}, {0, 0}},
+        {RecordSource::Center, twoSets, 0, 1, {"20 25 28 b", "10 15 16 a"}, {0, 0}},
+        {RecordSource::Device, mainAndSub, 2, 1, {"10 25 25 ", "10 10 16 "}, {1, 0}},
+        {RecordSource::Device, mainAndSub, 1, 1, {"10 25 25 ", "10 10 16 "}, {1, 0}},
+        {RecordSource::Device, mainAndSub, 2, 0, {"12 12 28 ", "20 20 28 "}, {2, 0}},
+        {RecordSource::Center, mainAndSub, 2, 1, {"20 25 28 b2", "10 15 16 a2"}, {1, 0}},
+        {RecordSource::Center, mainAndSub, 1, 1, {"20 25 28 b1", "10 15 16 a2"}, {1, 0}},
+        {RecordSource::Center, mainAndSub, 2, 0, {"10 12 16 a2", "20 - 28 b1"}, {-1, -1}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(&c - cases);
+        NewPlayback();
+        std::vector<std::vector<RecordFileInfo>> vecLists;
+        for (const std::vector<File>& vecFiles : c.lists)
+        {
+            vecLists.emplace_back();
+            for (const File& file : vecFiles)
+            {
+                RecordFileInfo& struFile =
+                    vecLists.back().emplace_back(MakeFile(c.iRecordSource, T + file.tBeginTime, T + file.tEndTime));
+                struFile.strFileName = file.szName;
+                struFile.iStreamType = file.iStreamType;
+                platform.Service<StandIn::CRecordings>().Add({ChannelId, c.iRecordSource, Utc(struFile.tBeginTime),
+                                                              Utc(struFile.tEndTime), file.szName, 0,
+                                                              file.iStreamType});
+            }
+        }
+        struRequest = {};
+        struRequest.iRecordSource = c.iRecordSource;
+        struRequest.iStreamType = c.iStreamType;
+        struRequest.bBackPlay = c.bBackPlay;
+        struRequest.bContinue = 1;
+        struRequest.tPlayTime = T + (c.bBackPlay != 0 ? 25 : 12);
+        SetByTime(struRequest, MakeFileSet(vecLists));
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        RunAll();
+        EXPECT_EQ(PlayToEnd(), c.vecExpected);
+        EXPECT_EQ(Position(), c.position);
+        for (const std::vector<File>& vecFiles : c.lists)
+        {
+            for (const File& file : vecFiles)
+            {
+                platform.Service<StandIn::CRecordings>().Remove(ChannelId, file.szName);
+            }
+        }
+    }
 }
 
 TEST_F(ContinueTest, RequestCanForbidMovingOn)

@@ -269,6 +269,12 @@ TEST(RecordLists, NextRangeLeavesOutWhatWasAlreadyShown)
         {{File(100, 200), File(150, 400), File(300, 500)}, 2, true, {1, 299}},
         {{File(100, 250), File(120, 250), File(150, 200), File(300, 500)}, 3, true, {1, 249}},
         {{File(100, 200), File(300, 400)}, 5, true, {1, 0}},
+        {{File(100, 200), File(200, 300)}, 1, true, {0, 199}},
+        {{File(100, 199), File(200, 300)}, 1, true, {0, 198}},
+        // A main and a sub stream of two recordings: backwards, what begins with the current range was shown with it.
+        {{File(10, 16, "a1"), File(10, 16, "a2"), File(20, 28, "b1"), File(20, 28, "b2")}, 3, true, {1, 15}},
+        {{File(10, 16, "a1"), File(10, 16, "a2"), File(20, 28, "b1"), File(20, 28, "b2")}, 1, true, None},
+        {{File(10, 16, "a1"), File(10, 16, "a2"), File(20, 28, "b1"), File(20, 28, "b2")}, 1, false, {2, 0}},
     };
     for (const auto& c : cases)
     {
@@ -294,12 +300,21 @@ TEST(RecordLists, NextFileCrossesChannelSetsAndLeavesOutWhatWasAlreadyShown)
         {{{File(100, 200), File(300, 400)}}, {1, 0}, 0, {}},
         {{{File(100, 250), File(150, 200), File(300, 400)}}, {2, 0}, 1, {0, 0, 100, 250, 0}},
         {{{File(100, 350), File(300, 400)}}, {1, 0}, 1, {0, 0, 100, 299, 299}},
-        {{{File(100, 350), File(300, 380), File(300, 400)}}, {2, 0}, 1, {0, 1, 100, 299, 299}},
+        {{{File(100, 350), File(300, 380), File(300, 400)}}, {2, 0}, 1, {0, 0, 100, 299, 299}},
         {{{File(50, 60), File(100, 200)}, {}, {Skipped(200, 250), File(350, 360), File(300, 400)}},
          {2, 2},
          1,
          {0, 1, 100, 200, 0}},
         {{{Skipped(100, 200), File(300, 400)}}, {1, 0}, 1, {}},
+        // Backwards from the first file of a channel set, into the set before, over touching files and files one
+        // second apart, and past what begins with the current file.
+        {{{File(10, 16)}, {File(20, 28)}}, {0, 1}, 1, {0, 0, 10, 16, 0}},
+        {{{File(10, 20)}, {File(20, 28)}}, {0, 1}, 1, {0, 0, 10, 19, 19}},
+        {{{File(10, 19)}, {File(20, 28)}}, {0, 1}, 1, {0, 0, 10, 19, 0}},
+        {{{File(10, 16), File(20, 30)}, {File(20, 28)}}, {0, 1}, 1, {0, 0, 10, 16, 0}},
+        {{{File(10, 16)}, {File(20, 28)}}, {0, 0}, 1, {}},
+        {{{File(10, 16), File(10, 16), File(20, 28), File(20, 28)}}, {3, 0}, 1, {0, 1, 10, 16, 0}},
+        {{{File(10, 16)}, {File(20, 28)}}, {0, 0}, 0, {1, 0, 20, 28, 0}},
     };
     PlaybackByTimeParam struRequest;
     struRequest.iRecordSource = RecordSource::Device;

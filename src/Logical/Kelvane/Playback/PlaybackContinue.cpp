@@ -16,11 +16,15 @@ constexpr int32_t None = -1;
 constexpr int32_t PastLast = -2;
 } // namespace WalkResult
 
-/// Whether a walk can leave the position at all. Logs for the caller when it cannot.
-bool CanLeave(const LogSite& struCaller, PlayPosition struPosition, const PlaybackByTimeParam& struRequest)
+/// Whether a walk can leave the position at all. Backwards, nothing comes before the first entry of the merged list,
+/// nor before the first file of the first channel set; from the first file of a later set the walk goes on into the
+/// sets before. Logs for the caller when it cannot.
+bool CanLeave(const LogSite& struCaller, PlayPosition struPosition, const PlaybackByTimeParam& struRequest,
+              bool bAcrossSets)
 {
-    const int32_t iLeastIndex = struRequest.bBackPlay != 0 ? 1 : 0;
-    if (struPosition.iCurFileCount == PlayPosition::None || struPosition.iCurFileIndex < iLeastIndex)
+    const bool bAtFirst = struPosition.iCurFileIndex < 1 && (!bAcrossSets || struPosition.iCurFileCount < 1);
+    if (struPosition.iCurFileCount == PlayPosition::None || struPosition.iCurFileIndex < 0 ||
+        (struRequest.bBackPlay != 0 && bAtFirst))
     {
         KELVANE_LOG_AT(struCaller, Error, "iCurFileCount = %d iCurFileIndex = %d", struPosition.iCurFileCount,
                        struPosition.iCurFileIndex);
@@ -29,15 +33,17 @@ bool CanLeave(const LogSite& struCaller, PlayPosition struPosition, const Playba
     return true;
 }
 
-/// The host may have replaced the set with a smaller one. Logs for the caller when it has.
-bool HasFileBefore(const LogSite& struCaller, const RecordFileSet& struSet, PlayPosition struPosition)
+/// Whether a backward walk can begin in the position's channel set, at the file before the position. The host may have
+/// replaced the set with a smaller one. Logs for the caller when it has.
+bool CanStepBack(const LogSite& struCaller, const RecordFileSet& struSet, PlayPosition struPosition)
 {
     if (static_cast<size_t>(struPosition.iCurFileCount) >= struSet.vecAllRecordFiles.size())
     {
         KELVANE_LOG_AT(struCaller, Error, "iFileCount is bigger than vecAllRecordFiles size");
         return false;
     }
-    if (FileAt(struSet, {struPosition.iCurFileIndex - 1, struPosition.iCurFileCount}) == nullptr)
+    const size_t nFiles = At(struSet.vecAllRecordFiles, struPosition.iCurFileCount).vecVeskRecFiles.size();
+    if (static_cast<size_t>(struPosition.iCurFileIndex) > nFiles)
     {
         KELVANE_LOG_AT(struCaller, Error, "iNextFileIndex is bigger than vecVeskRecFiles size");
         return false;
@@ -150,13 +156,18 @@ int32_t CPlayback::GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, 
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     const PlayPosition struPosition = m_pInfo->GetPlayPosition();
-    if (struRequest.bNoNext != 0 || m_vecVeskRecFiles.empty() || !CanLeave(KELVANE_HERE, struPosition, struRequest))
+    if (struRequest.bNoNext != 0 || m_vecVeskRecFiles.empty() ||
+        !CanLeave(KELVANE_HERE, struPosition, struRequest, false))
     {
         return WalkResult::None;
     }
 
     const auto iRanges = static_cast<int32_t>(m_vecVeskRecFiles.size());
     const auto struNext = FindNextRange(m_vecVeskRecFiles, struPosition.iCurFileIndex, struRequest.bBackPlay != 0);
+    if (!struNext && struRequest.bBackPlay != 0)
+    {
+        return WalkResult::None; // Every earlier range begins with this one, which stays what was played last.
+    }
     if (!struNext)
     {
         SetPlayPosition({PlayPosition::None, PlayPosition::None});
@@ -178,7 +189,7 @@ bool CPlayback::IsNextPlaybackRangeFinal(const PlaybackByTimeParam& struRequest)
     const norv::NMutexGuard lock(m_mutexRecordList);
     const PlayPosition struPosition = m_pInfo->GetPlayPosition();
     return struRequest.bNoNext != 0 || m_vecVeskRecFiles.empty() ||
-           !CanLeave(KELVANE_HERE, struPosition, struRequest) ||
+           !CanLeave(KELVANE_HERE, struPosition, struRequest, false) ||
            !FindNextRange(m_vecVeskRecFiles, struPosition.iCurFileIndex, struRequest.bBackPlay != 0);
 }
 
@@ -187,8 +198,8 @@ int32_t CPlayback::GetPlaybackNextFileParam(const PlaybackByTimeParam& struReque
     const norv::NMutexGuard lock(m_mutexRecordList);
     const PlayPosition struPosition = m_pInfo->GetPlayPosition();
     if (struRequest.bNoNext != 0 || !CanBeWalked(m_struRecordFileSet) ||
-        !CanLeave(KELVANE_HERE, struPosition, struRequest) ||
-        (struRequest.bBackPlay != 0 && !HasFileBefore(KELVANE_HERE, m_struRecordFileSet, struPosition)))
+        !CanLeave(KELVANE_HERE, struPosition, struRequest, true) ||
+        (struRequest.bBackPlay != 0 && !CanStepBack(KELVANE_HERE, m_struRecordFileSet, struPosition)))
     {
         return WalkResult::None;
     }

@@ -260,7 +260,8 @@ bool ReachesInFromBefore(const RecordFileInfo& struFile, const RecordFileInfo* p
            pCurrent->tBeginTime <= struFile.tEndTime;
 }
 
-/// Below `iLimit`, the file that ends last among those that do not begin after the current one.
+/// Below `iLimit`, the file that ends last among those that begin before the current one. One that begins in the same
+/// second holds nothing earlier that is still to be shown: the current one shows that second on.
 std::optional<Step> StepBackward(const Files& vecFiles, int32_t iLimit, const RecordFileInfo* pCurrent)
 {
     std::optional<int32_t> iChosen;
@@ -268,7 +269,7 @@ std::optional<Step> StepBackward(const Files& vecFiles, int32_t iLimit, const Re
     for (int32_t i = std::min(iLimit, SizeOf(vecFiles)) - 1; i >= 0; --i)
     {
         const RecordFileInfo& struFile = At(vecFiles, i);
-        if (IsSkipped(struFile) || (pCurrent != nullptr && struFile.tBeginTime > pCurrent->tBeginTime))
+        if (IsSkipped(struFile) || (pCurrent != nullptr && struFile.tBeginTime >= pCurrent->tBeginTime))
         {
             continue;
         }
@@ -350,10 +351,6 @@ std::optional<PlaybackFileParam> FindEarlierFile(const RecordFileSet& struSet, P
             if (step->pOverlap != nullptr)
             {
                 struParam.tEndTime = struParam.tPlayTime = pCurrent->tBeginTime - 1;
-                if (struParam.tBeginTime > struParam.tEndTime) // The chosen file begins with the current one.
-                {
-                    struParam.tBeginTime = step->pOverlap->tBeginTime;
-                }
             }
             return struParam;
         }

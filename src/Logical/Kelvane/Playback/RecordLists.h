@@ -73,11 +73,13 @@ struct NextRange
     int64_t tPlayTime = 0; ///< 0 is at the range's begin.
 };
 
-/// The range that follows the one at that index, which is not negative but may lie past the list.
+/// The range that follows the one at that index, which is not negative but may lie past the list. Backwards it takes
+/// only ranges that begin before the one at the index, and none when every earlier one begins with it.
 std::optional<NextRange> FindNextRange(const MergedRanges& vecRanges, int32_t iIndex, bool bBackward);
 
-/// The file that follows the position, with the range to play of it. Backwards, the position's channel set and the file
-/// before the position exist.
+/// The file that follows the position, with the range to play of it. Backwards, from the first file of a channel set it
+/// goes on into the sets before, each from its last file, and it takes only files that begin before the position's.
+/// The position's channel set exists.
 std::optional<PlaybackFileParam> FindNextFile(const RecordFileSet& struSet, PlayPosition struPosition,
                                               const PlaybackByTimeParam& struRequest);
 
