@@ -345,7 +345,7 @@ TEST_F(SearchTest, TheFirstAppendIntoAnEmptyResultTakesItsRange)
     Search(struParam);
     EXPECT_EQ(range(), std::pair(March1 + Day, March1 + 2 * Day));
 
-    // A merge keeps the range, and so does an append once a search of no channel has set it.
+    // A merge keeps the range. A search of no channel files nothing, so an append after it takes its own range too.
     struParam.bMerge = 1;
     pData->ClearRecords();
     Search(struParam);
