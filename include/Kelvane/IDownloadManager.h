@@ -65,7 +65,9 @@ protected:
 /// `ResultCode::Refused` for a null argument. It keeps none of its pointers. Notifications with that sequence follow
 /// as the platform reports, until the download has finished or a stop of it has begun, and only to the observers of
 /// the manager that started it. One that was already on its way to the loop by then still arrives, even after a new
-/// download has been given the same sequence; a progress notification's `strFilePath` names the file that it is of.
+/// download has been given the same sequence. A progress notification's `strFilePath` names the file that it is of,
+/// but for the one that is sent as a record file completes, whose `strFilePath` is empty. A sequence that the platform
+/// writes back is the download's only when it is above 0: with 0 or below, the start gives `NoDownload`.
 /// Destroying the manager stops the downloads that still run and that no stop is stopping, also that of a start which
 /// has not returned yet on another thread, unless the platform has said that it finished: that start then gives
 /// `NoDownload`.
@@ -92,14 +94,20 @@ public:
     // once a notification has given that sequence. It forgets the download even when the platform refuses, and what the
     // platform reports of it once the stop has begun is not told. The platform gives the numbers of ended downloads
     // again, to this manager or another, so a stop of any other sequence calls nothing, forgets nothing and gives
-    // `ResultCode::Refused`. So do a pause and a resume.
+    // `ResultCode::Refused`. So do a pause and a resume. When the platform gives a number again while a stop, pause or
+    // resume of it is inside its platform call (the download finishes there and a start of this manager gets the same
+    // number), that call may reach the new download: a stop then ends it. Closing that gap would take a lock across the
+    // platform call.
     virtual int32_t StopDownload(int32_t iSequence) = 0;
     virtual int32_t PauseDownload(int32_t iSequence) = 0;
     virtual int32_t ResumeDownload(int32_t iSequence) = 0;
 
     /// Whether any download was started and has neither finished nor been stopped.
     virtual bool IsDownloading() = 0;
-    /// Asks the platform for the progress of each such download. One that gets no answer is left out.
+    /// Asks the platform for the progress of each such download. One that gets no answer is left out. A download by
+    /// time from central storage goes to the platform file by file, so its answer has `iDownloadType`
+    /// `DownloadType::ByFile`, and it is named by the record file that is being fetched: its range, `iFileKey` and
+    /// `strFileText` are that file's.
     virtual DownloadTaskMap GetDownloadInfos() = 0;
 
     // These three do nothing, and give an empty map and 0.

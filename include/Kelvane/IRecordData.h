@@ -51,15 +51,18 @@ public:
     /// An appended answer replaces a set of the same channel and range that ends at the same time. When either of the
     /// two partly failed, it also replaces one that was asked of the same record source, whatever the platform fell
     /// back to, or whose records come from the same record sources; any other set is kept beside it.
-    /// One that partly failed never displaces a complete set.
+    /// One that partly failed never displaces a complete set. The first append into an empty or cleared result gives
+    /// it the range of the search; a later one widens it. A merge keeps the range, and keeps each set sorted by begin,
+    /// the merged records after cached ones that begin with them. A set that found no record takes the merged records
+    /// and, unless it failed, becomes `Ok`.
     virtual uint32_t StartRecordQuery(const RecordQueryParam& struParam) = 0;
     /// Asks the platform to delete a recording, and leaves the result as it is. Gives 0; `Deleted` follows.
     virtual int32_t DeleteRecord(const RecordDeleteParam& struParam) = 0;
     /// As `StartRecordQueryOfChannels`, with a range and a source for each channel and none for the whole result.
     virtual uint32_t BatchStartRecordQuery(const std::vector<RecordQueryParam>& vecParams) = 0;
 
-    /// Asks whether a cloud file is gone. Gives the request number, or `NoSequence` for a null file.
-    /// `CloudFileChecked` follows, provided there is a group manager.
+    /// Asks whether a cloud file is gone. Gives the request number, or `NoSequence` for a null file, which draws no
+    /// number. `CloudFileChecked` follows, provided there is a group manager.
     /// With `NoSequence` the number is drawn from those of the month calendars, and overtakes one that is under way.
     virtual uint32_t QueryOssFileExist(const std::string& strChannelId, const PlaybackFileParam* pFile,
                                        uint32_t iSequence) = 0;
@@ -86,7 +89,8 @@ public:
     /// while another such search runs. `IvsSearchEnded` follows; nothing announces a match.
     virtual uint32_t StartIvsRecordQuery(const IvsRecordQueryParam& struParam) = 0;
     /// Asks the platform to stop the latest intelligent search, running or not. Gives 0; `IvsSearchEnded` follows, and
-    /// a search that was under way reports its own end too.
+    /// a search that was under way reports its own end too. Destroying the object stops on the platform each search
+    /// that it started there and that has not ended, and reports nothing.
     virtual int32_t StopIvsRecordQuery() = 0;
 
     /// Replaces the filtered and the display result, unfiltered, until they next follow the raw one.

@@ -14,8 +14,11 @@ struct RecordSnapshotParam
     std::string strChannelId;
     std::string strPicturePath; ///< The file that the platform writes.
     int64_t nSnapshotValue = 0; ///< Handed to the platform with a central-storage file.
-    /// Its record source selects the way: the device is asked by time, central storage for the first file that ends
-    /// after the set's begin, cloud storage for the first file of the first channel.
+    /// Its record source selects the way: the device is asked by time, central storage for a file, cloud storage for
+    /// the first file of the first channel. Central storage takes, in the first channel set that has files, the first
+    /// file that ends after the set's begin, or else that set's first file. It asks from the later of the two begins
+    /// (the set's and the file's) to the earlier of the two ends, or for a day from that begin when that span is
+    /// reversed.
     RecordFileSet struRecordFileSet;
 };
 
@@ -41,7 +44,8 @@ public:
         int32_t iObjectHandle = 0;
         int32_t iKind = SnapshotKind::Record;
         /// `Ok` only when the picture was written. Otherwise the platform's error code, or `Refused` when the set has
-        /// no usable file. A set of a source that gives no pictures reports the error of its search, if it had one.
+        /// no usable file: for central storage, only when no channel set has a file. A set of a source that gives no
+        /// pictures reports the error of its search, if it had one.
         int32_t iResult = ResultCode::Ok;
         uint32_t iSequence = 0; ///< What the operation returned.
         std::string strPicturePath;

@@ -79,7 +79,9 @@ struct RecordTagQueryParam
     int64_t tBeginTime = 0;                    ///< `OpenTime` at either end asks for all time.
     int64_t tEndTime = 0;
     std::string strCondition2;
-    uint8_t bAppend = 0; ///< Not 0: the range is widened to take in the cached one.
+    /// Not 0: the range is widened to take in the one that the last search stored, if any; an end that is
+    /// `OpenTime` in either stays open.
+    uint8_t bAppend = 0;
 };
 
 struct RecordTagRef

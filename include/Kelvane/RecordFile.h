@@ -73,7 +73,7 @@ struct ChannelRecordFiles
     std::string strChannelId;
     std::string strSecondKey;
     int32_t iResult = ResultCode::NotQueried;    ///< `Ok`, `NoRecord` or an error code once answered.
-    std::vector<RecordFileInfo> vecVeskRecFiles; ///< A search stores them sorted by `tBeginTime`.
+    std::vector<RecordFileInfo> vecVeskRecFiles; ///< A search stores them sorted by `tBeginTime`, and a merge too.
     int64_t nValue1 = 0;
     /// The largest `tEndTime` of the files, 0 without files; for an appended set whose result is not `Ok`, `tEndTime`.
     int64_t tLatestEndTime = 0;

@@ -148,6 +148,33 @@ TEST_F(DownloadStartTest, TheSequenceAloneTellsWhetherADownloadRuns)
     EXPECT_TRUE(pDownloads->IsDownloading());
 }
 
+TEST_F(DownloadStartTest, ASequenceOfZeroOrBelowStartsNothing)
+{
+    const auto writeBack = [&](const char* szStart, int32_t iSequence)
+    {
+        platform.OnNextCall(szStart,
+                            [iSequence](const CCall& call, const auto&)
+                            {
+                                *call.Pointer<int32_t*>(2) = iSequence;
+                                return 0;
+                            });
+    };
+    for (const int32_t iSequence : {-1, 0, INT32_MIN})
+    {
+        writeBack(StartByTime, iSequence);
+        EXPECT_EQ(StartTime(2), NoDownload) << iSequence;
+        writeBack(StartByFile, iSequence);
+        EXPECT_EQ(StartFile(3), NoDownload) << iSequence;
+        writeBack(StartByFile, iSequence); // Central storage is asked for its files.
+        EXPECT_EQ(StartTime(3), NoDownload) << iSequence;
+        EXPECT_FALSE(pDownloads->IsDownloading());
+        EXPECT_THAT(pDownloads->GetDownloadInfos(), IsEmpty());
+    }
+    writeBack(StartByFile, 1);
+    EXPECT_EQ(StartFile(3), 1);
+    EXPECT_TRUE(pDownloads->IsDownloading());
+}
+
 TEST_F(DownloadStartTest, FileStorageValueFollowsItsOwnSetting)
 {
     Talmer::FileStorageConfigInfo struConfig;

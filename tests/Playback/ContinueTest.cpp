@@ -3,6 +3,7 @@
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include <Kelvane/IRecordData.h>
 #include <StandIn/Recordings.h>
 
 namespace Kelvane::Testing
@@ -96,6 +97,38 @@ TEST_F(ContinueTest, CentralStorageBackwards)
     EXPECT_EQ(PlayToEnd(), (Lines{"26 31 33 c", "20 25 28 b", "10 15 16 a"}));
     EXPECT_EQ(Position(), std::pair(0, 0));
     EXPECT_TRUE(Logged(6, "iCurFileCount = 0 iCurFileIndex = 0"));
+}
+
+TEST_F(ContinueTest, AFileThatASearchMergedInIsPlayedInItsPlace)
+{
+    auto& store = platform.Service<StandIn::CRecordings>();
+    const auto record = [&](int64_t tBegin, int64_t tEnd, const char* szName) {
+        store.Add({ChannelId, RecordSource::Center, Utc(T + tBegin), Utc(T + tEnd), szName});
+    };
+    record(10, 16, "a");
+    record(40, 48, "b");
+    const Feature<IRecordData> pData =
+        Create(&IPlaybackManagerEx::CreateRecordData, &IPlaybackManagerEx::DestroyRecordData, SdkHandle);
+    RecordQueryParam struQuery;
+    struQuery.strChannelId = ChannelId;
+    struQuery.iRecordSource = RecordSource::Center;
+    struQuery.tBeginTime = T;
+    struQuery.tEndTime = T + 100;
+    pData->StartRecordQuery(struQuery);
+    RunAll();
+    record(20, 28, "e");
+    struQuery.bMerge = 1;
+    pData->StartRecordQuery(struQuery);
+    RunAll();
+
+    RecordFileSet struFound;
+    ASSERT_TRUE(pData->GetRecordChannelFiles(&struFound, ChannelId));
+    struRequest.iRecordSource = RecordSource::Center;
+    struRequest.tPlayTime = T + 12;
+    SetByTime(struRequest, struFound);
+    EXPECT_EQ(pPlayback->StartPlayback(), 0);
+    RunAll();
+    EXPECT_EQ(PlayToEnd(), (Lines{"10 12 16 a", "20 - 28 e", "40 - 48 b"}));
 }
 
 TEST_F(ContinueTest, DeviceForwards)

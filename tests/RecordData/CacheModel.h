@@ -27,8 +27,9 @@ struct CacheModel
         }
         if (!param.bMerge)
         {
-            raw.tBeginTime = param.bAppend ? std::min(raw.tBeginTime, param.tBeginTime) : param.tBeginTime;
-            raw.tEndTime = param.bAppend ? std::max(raw.tEndTime, param.tEndTime) : param.tEndTime;
+            const bool bWiden = param.bAppend && !raw.vecAllRecordFiles.empty();
+            raw.tBeginTime = bWiden ? std::min(raw.tBeginTime, param.tBeginTime) : param.tBeginTime;
+            raw.tEndTime = bWiden ? std::max(raw.tEndTime, param.tEndTime) : param.tEndTime;
         }
         raw.iQueryValue = param.iQueryValue;
         raw.iStreamType = param.iStreamType;
@@ -70,11 +71,12 @@ struct CacheModel
     static void Merge(ChannelRecordFiles& cached, const ChannelRecordFiles& set)
     {
         auto& files = cached.vecVeskRecFiles;
-        if (files.empty() || cached.strChannelId != set.strChannelId || cached.tBeginTime > set.tBeginTime ||
-            cached.tEndTime < set.tEndTime)
+        if (set.vecVeskRecFiles.empty() || cached.strChannelId != set.strChannelId ||
+            cached.tBeginTime > set.tBeginTime || cached.tEndTime < set.tEndTime)
         {
             return;
         }
+        cached.iResult = cached.iResult == -107303 ? 0 : cached.iResult;
         for (const RecordFileInfo& file : set.vecVeskRecFiles)
         {
             const auto same = [&](const RecordFileInfo& f) {
@@ -92,6 +94,7 @@ struct CacheModel
                 cached.tLatestEndTime = std::max(cached.tLatestEndTime, file.tEndTime);
             }
         }
+        std::stable_sort(files.begin(), files.end(), [](auto& a, auto& b) { return a.tBeginTime < b.tBeginTime; });
     }
 
     void Append(ChannelRecordFiles set)
@@ -106,6 +109,17 @@ struct CacheModel
             {
                 raw.iAppend = static_cast<int32_t>(&cached - sets.data());
                 cached = cached.iResult == 0 && set.iResult != 0 ? cached : set;
+                return;
+            }
+        }
+        for (ChannelRecordFiles& cached : sets)
+        {
+            if (set.iResult == 0 && cached.strChannelId == set.strChannelId &&
+                cached.tLatestEndTime == set.tLatestEndTime && cached.tBeginTime == set.tBeginTime &&
+                cached.tEndTime == set.tEndTime)
+            {
+                raw.iAppend = static_cast<int32_t>(&cached - sets.data());
+                cached = set;
                 return;
             }
         }

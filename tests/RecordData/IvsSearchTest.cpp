@@ -136,6 +136,63 @@ TEST_F(IvsSearchTest, WhatIsLeftOfAStoppedSearchLeavesTheNextAlone)
     EXPECT_THAT(recorder.Each(&Param::strChannelId), ElementsAre(ChannelId, ChannelId, OtherChannelId));
 }
 
+TEST_F(IvsSearchTest, ADestroyClosesTheAnalysisThatASearchLeftOpen)
+{
+    const auto destroy = [&] { pData.reset(); };
+    const struct
+    {
+        const char* szName;
+        std::function<void()> before; // Runs before the destroy, which `szDuring` moves into that call.
+        const char* szDuring;
+        size_t nStops;
+        size_t nLeftOpen = 0;
+    } cases[] = {
+        {"queued start", [] {}, nullptr, 0},
+        {"running start", [&] { RunAll(); }, StartCall, 1},
+        {"queued frames", [&] { host.Pool().RunOne(); }, nullptr, 1},
+        {"running frames", [&] { RunAll(); }, FramesCall, 1},
+        {"running stop", [&] { RunAll(); }, StopCall, 1},
+        {"ended", [&] { RunAll(); }, nullptr, 1},
+        {"failed start", [&] { platform.FailNext(StartCall, 50), RunAll(); }, nullptr, 0},
+        {"overtaken start",
+         [&]
+         {
+             pData->StopIvsRecordQuery();
+             host.Pool().RunOne(1);
+             EXPECT_EQ(pData->StartIvsRecordQuery(struParam), 0U);
+             host.Pool().RunOne(); // The first start, which the stop overtook, opens an analysis.
+         },
+         nullptr, 2},
+        // A failed frame query ends the search without a stop, and nothing more is sent after it.
+        {"failed frames", [&] { platform.FailNext(FramesCall, 50), RunAll(); }, nullptr, 0, 1},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.szName);
+        Recreate();
+        platform.ClearCalls();
+        pData->StartIvsRecordQuery(struParam);
+        if (row.szDuring != nullptr)
+        {
+            platform.DuringNext(row.szDuring, destroy);
+        }
+        row.before();
+        if (pData)
+        {
+            destroy();
+        }
+        RunAll();
+        EXPECT_EQ(analyzer.OpenTaskCount(), row.nLeftOpen);
+        const auto vecStops = Sent<SmartAnalyzeStopRecord>(StopCall);
+        ASSERT_EQ(vecStops.size(), row.nStops);
+        if (!vecStops.empty())
+        {
+            EXPECT_STREQ(vecStops.back().szChannelId, ChannelId);
+            EXPECT_THAT(vecStops.back().szTaskId, testing::StartsWith("task"));
+        }
+    }
+}
+
 TEST(IvsFramesTest, AMaskTouchesTheRegionOnlyWithinTheFramesRowsAndColumns)
 {
     const struct

@@ -131,10 +131,22 @@ TEST_F(OtherQueriesTest, ACloudCheckThatDrawsANumberOvertakesTheCalendar)
     EXPECT_EQ(Told().size(), 2U);
 
     pData->QueryRecordMonthStatus(Query(INT64_MAX, 0));
-    EXPECT_EQ(pData->QueryOssFileExist(ChannelId, nullptr, 0xFFFFFFFF), 0xFFFFFFFF);
-    EXPECT_EQ(pData->QueryOssFileExist(ChannelId, &struFile, 0xFFFFFFFF), 4U);
+    EXPECT_EQ(pData->QueryOssFileExist(ChannelId, &struFile, 0xFFFFFFFF), 3U);
     const Param told = ToldOnce(8);
-    EXPECT_EQ(std::tie(told.iSequence, told.strChannelId), std::tuple(4U, ChannelId));
+    EXPECT_EQ(std::tie(told.iSequence, told.strChannelId), std::tuple(3U, ChannelId));
+}
+
+TEST_F(OtherQueriesTest, ACloudCheckOfNoFileLeavesTheCalendarItsAnswer)
+{
+    for (const uint32_t iSequence : {0xFFFFFFFFU, 0U, 7U})
+    {
+        const uint32_t iCalendar = pData->QueryRecordMonthStatus(Query(March1, 0));
+        EXPECT_EQ(pData->QueryOssFileExist(ChannelId, nullptr, iSequence), 0xFFFFFFFF);
+        const Param told = ToldOnce(RecordDataKind::MonthStatus);
+        EXPECT_EQ(told.iSequence, iCalendar) << iSequence;
+    }
+    EXPECT_EQ(pData->QueryOssFileExist(ChannelId, &struFile, 0xFFFFFFFF), 4U);
+    EXPECT_EQ(ToldOnce(RecordDataKind::CloudFileChecked).iSequence, 4U);
 }
 
 TEST_F(OtherQueriesTest, ACloudCheckSendsOffsetsAndKnowsTwoAnswersForAbsent)

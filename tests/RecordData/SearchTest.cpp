@@ -299,6 +299,127 @@ TEST_F(SearchTest, ARepeatedAppendReplacesOnlyItsOwnChannelsSet)
     EXPECT_TRUE(Logged(4, "Query repeat begin=1709251200 end=1709337600"));
 }
 
+TEST_F(SearchTest, ARepeatedAppendReplacesItsSetBehindOneThatEndsLater)
+{
+    Store(March1, March1 + 9);
+    Store(March1 + 100, March1 + 109, RecordSource::Center, OtherChannelId);
+    RecordQueryChannelsParam struChannels;
+    struChannels.vecChannelIds = {OtherChannelId, ChannelId};
+    struChannels.iRecordSource = RecordSource::Center;
+    struChannels.tBeginTime = March1;
+    struChannels.tEndTime = March1 + Day;
+    pData->StartRecordQueryOfChannels(struChannels);
+    RunAll();
+    RecordQueryParam struParam = Query(March1, March1 + Day);
+    struParam.bAppend = 1;
+    for (int32_t iRound = 0; iRound < 2; ++iRound)
+    {
+        Search(struParam);
+        ASSERT_EQ(Result().vecAllRecordFiles.size(), 2U);
+        EXPECT_EQ(Result().iAppend, 1);
+        EXPECT_EQ(RangesOf(Files()), (Ranges{{March1 + 100, March1 + 109}, {March1, March1 + 9}}));
+    }
+    EXPECT_TRUE(Logged(4, "Query repeat begin=1709251200 end=1709337600"));
+
+    // Another range of the channel is no repeat: it goes before the first set that ends later.
+    struParam.tBeginTime = March1 - 1;
+    Search(struParam);
+    EXPECT_EQ(Result().vecAllRecordFiles.size(), 3U);
+    EXPECT_EQ(Result().iAppend, 0);
+}
+
+TEST_F(SearchTest, TheFirstAppendIntoAnEmptyResultTakesItsRange)
+{
+    RecordQueryParam struParam = Query(March1, March1 + Day);
+    struParam.bAppend = 1;
+    const auto range = [&] { return std::pair(Result().tBeginTime, Result().tEndTime); };
+    Search(struParam);
+    EXPECT_EQ(range(), std::pair(March1, March1 + Day));
+
+    struParam.tBeginTime = March1 + Day;
+    struParam.tEndTime = March1 + 2 * Day;
+    Search(struParam); // No record: the channel set is filed all the same, and the range widens.
+    EXPECT_EQ(range(), std::pair(March1, March1 + 2 * Day));
+
+    pData->ClearRecords();
+    Search(struParam);
+    EXPECT_EQ(range(), std::pair(March1 + Day, March1 + 2 * Day));
+
+    // A merge keeps the range. A search of no channel files nothing, so an append after it takes its own range too.
+    struParam.bMerge = 1;
+    pData->ClearRecords();
+    Search(struParam);
+    EXPECT_EQ(range(), (std::pair<int64_t, int64_t>(0, 0)));
+    pData->StartRecordQueryOfChannels({{}, RecordSource::Center, 0, 1, March1 - Day, March1});
+    RunAll();
+    struParam.bMerge = 0;
+    Search(struParam);
+    EXPECT_EQ(range(), std::pair(March1 + Day, March1 + 2 * Day));
+}
+
+TEST_F(SearchTest, AMergedRecordTakesItsPlaceByBegin)
+{
+    constexpr int64_t Hour = 3600;
+    Store(March1 + Hour, March1 + Hour + 9);
+    Store(March1 + 5 * Hour, March1 + 6 * Hour);
+    Search(Query(March1, March1 + Day));
+    store.Add({ChannelId, RecordSource::Center, Utc(March1 + 5 * Hour), Utc(March1 + 5 * Hour + 9), "second", 0, 2});
+    Store(March1 + 4 * Hour + 1800, March1 + 5 * Hour + 1800);
+    RecordQueryParam struParam = Query(March1, March1 + Day);
+    struParam.bMerge = 1;
+    EXPECT_EQ(Search(struParam).iResult, 0);
+
+    const std::vector<RecordFileInfo> vecFiles = Files();
+    EXPECT_EQ(RangesOf(vecFiles), (Ranges{{March1 + Hour, March1 + Hour + 9},
+                                          {March1 + 4 * Hour + 1800, March1 + 5 * Hour + 1800},
+                                          {March1 + 5 * Hour, March1 + 6 * Hour},
+                                          {March1 + 5 * Hour, March1 + 5 * Hour + 9}}));
+    EXPECT_EQ(vecFiles[3].strFileName, "second"); // Of equal begins, the merged one comes after the cached.
+    EXPECT_EQ(Result().vecAllRecordFiles.at(0).tLatestEndTime, March1 + 6 * Hour);
+
+    // The lookups by time find it, the first that covers a time being the one that begins first.
+    const auto nameAt = [&](int64_t tTime)
+    {
+        std::string strName;
+        pData->GetRecordNameAt(static_cast<uint32_t>(tTime), &strName);
+        return strName;
+    };
+    EXPECT_EQ(nameAt(March1 + 4 * Hour + 1801), "file" + std::to_string(March1 + 4 * Hour + 1800));
+    EXPECT_EQ(nameAt(March1 + 5 * Hour + 1), "file" + std::to_string(March1 + 4 * Hour + 1800));
+    EXPECT_EQ(nameAt(March1 + 5 * Hour + 1801), "file" + std::to_string(March1 + 5 * Hour));
+    int64_t tNearest = 0;
+    EXPECT_TRUE(pData->GetNearestTime(March1 + 4 * Hour, &tNearest, false));
+    EXPECT_EQ(tNearest, March1 + 4 * Hour + 1800);
+}
+
+TEST_F(SearchTest, AMergeIntoASetWithoutRecordsKeepsWhatItFound)
+{
+    Search(Query(March1, March1 + Day));
+    ASSERT_FALSE(pData->HasAnyRecord());
+    Store(March1 + 20, March1 + 29);
+    Store(March1 + 10, March1 + 19);
+    RecordQueryParam struParam = Query(March1, March1 + Day);
+    struParam.bMerge = 1;
+    struParam.tEndTime = March1 + Day - 1; // Within the range of the set.
+    EXPECT_EQ(Search(struParam).iResult, 0);
+    EXPECT_TRUE(pData->HasAnyRecord());
+    const ChannelRecordFiles struSet = Result().vecAllRecordFiles.at(0);
+    EXPECT_EQ(std::tie(struSet.iResult, struSet.tLatestEndTime, struSet.tBeginTime, struSet.tEndTime),
+              std::tuple(0, March1 + 29, March1, March1 + Day));
+    EXPECT_EQ(RangesOf(Files()), (Ranges{{March1 + 10, March1 + 19}, {March1 + 20, March1 + 29}}));
+
+    // Nothing is merged where the set's range does not hold the new one. A failed set takes the records and keeps
+    // its failure.
+    Search(Query(March1 + 100, March1 + 200));
+    EXPECT_EQ(Search(struParam).iResult, 0);
+    EXPECT_FALSE(pData->HasAnyRecord());
+    platform.FailNext(QueryCall, 51);
+    Search(Query(March1, March1 + Day));
+    EXPECT_EQ(Search(struParam).iResult, 0);
+    EXPECT_EQ(Result().vecAllRecordFiles.at(0).iResult, 51);
+    EXPECT_EQ(Files().size(), 2U);
+}
+
 TEST_F(SearchTest, APartlyFailedAppendNeverDoublesRecords)
 {
     Store(March1, March1 + 9);

@@ -184,11 +184,17 @@ TEST_F(RecordTagTest, RangeMayBeWidenedOrOpen)
         int64_t tStoredBegin, tStoredEnd, tSentBegin, tSentEnd;
         uint8_t bAllTime;
     } steps[] = {
+        {100, 200, 1, 100, 200, Utc(100), Utc(200), 0}, // Nothing was stored to take in.
         {100, 200, 0, 100, 200, Utc(100), Utc(200), 0},
         {150, 300, 1, 100, 300, Utc(100), Utc(300), 0},
         {50, 60, 1, 50, 300, Utc(50), Utc(300), 0},
         {-1, -1, 0, -1, -1, 0, 0, 1},
-        {50, 60, 1, -1, 60, 0, 0, 0},
+        {50, 60, 1, -1, -1, 0, 0, 1},
+        {Noon - 60, Noon + 60, 0, Noon - 60, Noon + 60, Utc(Noon - 60), Utc(Noon + 60), 0},
+        {0, -1, 1, 0, -1, 0, 0, 0},
+        {50, 60, 1, 0, -1, 0, 0, 0},
+        {100, 200, 0, 100, 200, Utc(100), Utc(200), 0},
+        {-1, 150, 1, -1, 200, 0, 0, 0},
     };
     for (const auto& step : steps)
     {
@@ -197,7 +203,7 @@ TEST_F(RecordTagTest, RangeMayBeWidenedOrOpen)
         EXPECT_THAT(Cache(), FieldsAre(3, step.tStoredBegin, step.tStoredEnd, SizeIs(1), step.bAllTime));
     }
     struSearch.vecChannelIds.clear();
-    EXPECT_EQ(Search(), 6U);
+    EXPECT_EQ(Search(), 12U);
     EXPECT_THAT(Notified(), IsEmpty());
     EXPECT_THAT(CachedIds(), IsEmpty());
 }

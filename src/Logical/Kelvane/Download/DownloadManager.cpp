@@ -199,7 +199,7 @@ int32_t CDownloadManager::Start(int32_t (*pfnStart)(int32_t, const TRecord*, int
         // ended as far as any report says.
         ZORVA_StopDownloadRecord(m_iSdkHandle, iSequence);
     }
-    return bClosed ? NoDownload : iSequence;
+    return bClosed || iSequence <= 0 ? NoDownload : iSequence;
 }
 
 int32_t CDownloadManager::StartDownloadParamByTime(const std::string& strChannelId, const DownloadTimeParam* pTime,

@@ -51,6 +51,31 @@ void MergeRecord(ChannelRecordFiles& struCached, Positions& mapPositions, const 
     struCached.tLatestEndTime = std::max(struCached.tLatestEndTime, struNew.tEndTime);
 }
 
+bool BeginsEarlier(const RecordFileInfo& struLeft, const RecordFileInfo& struRight)
+{
+    return struLeft.tBeginTime < struRight.tBeginTime;
+}
+
+/// Sorts the records by begin, those that begin together in the order they stand. The first `nSorted` usually are
+/// sorted already, and so are those after them: the two runs are then merged, which costs no more than moving them.
+void KeepSortedByBegin(std::vector<RecordFileInfo>& vecFiles, size_t nSorted)
+{
+    if (std::is_sorted(vecFiles.begin(), vecFiles.end(), BeginsEarlier))
+    {
+        return;
+    }
+    const auto itMiddle = vecFiles.begin() + static_cast<ptrdiff_t>(nSorted);
+    if (std::is_sorted(vecFiles.begin(), itMiddle, BeginsEarlier) &&
+        std::is_sorted(itMiddle, vecFiles.end(), BeginsEarlier))
+    {
+        std::inplace_merge(vecFiles.begin(), itMiddle, vecFiles.end(), BeginsEarlier);
+    }
+    else
+    {
+        std::stable_sort(vecFiles.begin(), vecFiles.end(), BeginsEarlier);
+    }
+}
+
 bool PassesTypeFilter(int32_t iStreamType, int32_t iFilter)
 {
     switch (iFilter)
@@ -108,11 +133,16 @@ bool WasSearchedWithin(const ChannelRecordFiles& struChannel, int64_t tBeginTime
 
 bool UnionRecordSets(ChannelRecordFiles& struCached, const ChannelRecordFiles& struNew)
 {
-    if (struCached.strChannelId != struNew.strChannelId || struCached.vecVeskRecFiles.empty() ||
-        struNew.vecVeskRecFiles.empty() || !WasSearchedWithin(struNew, struCached.tBeginTime, struCached.tEndTime))
+    if (struCached.strChannelId != struNew.strChannelId || struNew.vecVeskRecFiles.empty() ||
+        !WasSearchedWithin(struNew, struCached.tBeginTime, struCached.tEndTime))
     {
         return false;
     }
+    if (struCached.iResult == ResultCode::NoRecord)
+    {
+        struCached.iResult = ResultCode::Ok;
+    }
+    const size_t nCached = struCached.vecVeskRecFiles.size();
     std::pmr::monotonic_buffer_resource arena; // A heap block for each position makes a merge half again as slow.
     Positions mapPositions(&arena);
     for (const RecordFileInfo& struFile : struCached.vecVeskRecFiles)
@@ -123,6 +153,7 @@ bool UnionRecordSets(ChannelRecordFiles& struCached, const ChannelRecordFiles& s
     {
         MergeRecord(struCached, mapPositions, struFile);
     }
+    KeepSortedByBegin(struCached.vecVeskRecFiles, nCached);
     return true;
 }
 

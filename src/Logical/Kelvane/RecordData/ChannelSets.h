@@ -24,8 +24,11 @@ void SortRecordsByBeginTime(ChannelRecordFiles& struChannel);
 bool WasSearchedWithin(const ChannelRecordFiles& struChannel, int64_t tBeginTime, int64_t tEndTime);
 
 /// Merges the new records into the cached ones: one with a known begin, stream type and record type replaces the
-/// first such record unless it repeats one of them, and any other goes to the end.
-/// False, with nothing changed, unless both sets have records of one channel and the cached range holds the new.
+/// first such record unless it repeats one of them, and any other joins them. The records stay sorted by begin, and
+/// those that begin together keep their order, the new after the cached. A cached set that found no record takes the
+/// new ones and is then answered.
+/// False, with nothing changed, unless the new set has records, both are of one channel and the cached range holds
+/// the new.
 bool UnionRecordSets(ChannelRecordFiles& struCached, const ChannelRecordFiles& struNew);
 
 /// The set without the records that the filters remove; nothing when they remove none.

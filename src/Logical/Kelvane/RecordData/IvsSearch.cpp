@@ -23,6 +23,37 @@ void CIvsSearch::SetTaskId(const std::string& strTaskId)
     m_struIvsQueryParam.strTaskId = strTaskId;
 }
 
+bool CIvsSearch::EnterTask()
+{
+    const boost::lock_guard<boost::mutex> lock(m_mtxAnalysis);
+    if (m_bAbandoned)
+    {
+        return false;
+    }
+    ++m_iTasksRunning;
+    return true;
+}
+
+bool CIvsSearch::LeaveTask()
+{
+    const boost::lock_guard<boost::mutex> lock(m_mtxAnalysis);
+    --m_iTasksRunning;
+    return m_bAbandoned && m_iTasksRunning == 0 && std::exchange(m_bAnalysisOpen, false);
+}
+
+void CIvsSearch::SetOpen(bool bOpen)
+{
+    const boost::lock_guard<boost::mutex> lock(m_mtxAnalysis);
+    m_bAnalysisOpen = bOpen;
+}
+
+bool CIvsSearch::Abandon()
+{
+    const boost::lock_guard<boost::mutex> lock(m_mtxAnalysis);
+    m_bAbandoned = true;
+    return m_iTasksRunning == 0 && std::exchange(m_bAnalysisOpen, false);
+}
+
 void CIvsSearch::Collect(const std::vector<IvsFrameInfo>& vecFrames)
 {
     const boost::lock_guard<boost::mutex> lock(m_mtxIvsResults);

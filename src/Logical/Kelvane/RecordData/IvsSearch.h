@@ -7,6 +7,7 @@
 #include <boost/thread/mutex.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,18 @@ public:
     IvsRecordQueryParam GetParam() const;
     void SetTaskId(const std::string& strTaskId);
 
+    // The platform's analysis is open from a start that succeeded until a stop is sent or a frame query fails. A
+    // teardown must not leave it open, and it may come while a task of the search runs: whichever of the two is last
+    // closes it, and a task that comes after the teardown does nothing.
+
+    /// Called as a task of the search begins. False once the search is abandoned: the task then does nothing.
+    bool EnterTask();
+    /// Called as that task ends. True when the caller must now close the analysis.
+    bool LeaveTask();
+    void SetOpen(bool bOpen);
+    /// Called by the teardown. True when the caller must now close the analysis.
+    bool Abandon();
+
     /// Keeps the texts of the frames that touch the region.
     void Collect(const std::vector<IvsFrameInfo>& vecFrames);
     void CopyResults(std::vector<std::string>& vecResults1, std::vector<std::string>& vecResults2,
@@ -34,6 +47,12 @@ public:
 
 private:
     std::atomic<bool> m_bIvsSearching{false};
+
+    boost::mutex m_mtxAnalysis;
+    // Guarded by m_mtxAnalysis.
+    bool m_bAnalysisOpen = false;
+    bool m_bAbandoned = false;
+    int32_t m_iTasksRunning = 0;
 
     mutable boost::mutex m_mtxIvsResults;
     // Guarded by m_mtxIvsResults.

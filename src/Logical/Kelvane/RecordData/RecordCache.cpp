@@ -149,22 +149,20 @@ size_t CRecordCache::AppendRepeated(RawChannel& struRaw, RawChannel struNew, con
 size_t CRecordCache::AppendAnswered(RawChannel struNew, const LogSite& struCaller)
 {
     const ChannelRecordFiles& struChannel = *struNew.pAll;
-    const size_t nPlace = FirstEndingFrom(struChannel.tLatestEndTime);
-    if (!EndsAt(nPlace, struChannel.tLatestEndTime))
-    {
-        return Insert(nPlace, std::move(struNew));
-    }
+    // Looked for first: the set that this answer repeats may stand behind one that ends later.
     const auto itRival = std::find_if(m_vecRawChannels.begin(), m_vecRawChannels.end(),
                                       [&](const RawChannel& struRaw)
                                       {
                                           return struRaw.pAll->tLatestEndTime == struChannel.tLatestEndTime &&
-                                                 struRaw.pAll->strChannelId == struChannel.strChannelId;
+                                                 struRaw.pAll->strChannelId == struChannel.strChannelId &&
+                                                 HaveSameRange(*struRaw.pAll, struChannel);
                                       });
-    if (itRival == m_vecRawChannels.end() || !HaveSameRange(*itRival->pAll, struChannel))
+    if (itRival != m_vecRawChannels.end())
     {
-        return Insert(m_vecRawChannels.size(), std::move(struNew));
+        return AppendRepeated(*itRival, std::move(struNew), struCaller);
     }
-    return AppendRepeated(*itRival, std::move(struNew), struCaller);
+    const size_t nPlace = FirstEndingFrom(struChannel.tLatestEndTime);
+    return Insert(EndsAt(nPlace, struChannel.tLatestEndTime) ? m_vecRawChannels.size() : nPlace, std::move(struNew));
 }
 
 size_t CRecordCache::AppendFailed(RawChannel struNew, const LogSite& struCaller)

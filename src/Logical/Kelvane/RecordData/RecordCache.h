@@ -26,6 +26,8 @@ public:
 
     /// Everything of the raw result but its channel sets.
     RecordFileSet& RawHead() { return m_struRecordFileSet; }
+    /// Whether an answer has been filed since the raw result was last cleared.
+    bool HasChannelSets() const { return !m_vecRawChannels.empty(); }
     void ResetRecordFileSet();
     void ReplaceRaw(ChannelRecordFiles struChannel);
 

@@ -35,6 +35,7 @@ int32_t CRecordData::UnInit()
 {
     m_pGroupManager.Set(nullptr);
     m_pLocalConfig.Set(nullptr);
+    AbandonIvsSearches(); // First, while the queued tasks still hold the searches.
     m_taskQueue.AsyncClear();
     return ResultCode::Ok;
 }

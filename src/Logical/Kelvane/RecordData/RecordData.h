@@ -10,10 +10,13 @@
 
 #include <Kelvane/IRecordData.h>
 
+#include <boost/smart_ptr/weak_ptr.hpp>
 #include <boost/thread/lock_guard.hpp>
 #include <boost/thread/lock_types.hpp>
 #include <boost/thread/mutex.hpp>
 #include <boost/thread/shared_mutex.hpp>
+
+#include <vector>
 
 namespace Kelvane
 {
@@ -122,12 +125,18 @@ private:
                                                     const Dorvik::Device_Info& struDevice, uint32_t iSequence);
 
     IvsSearchPtr LatestIvsSearch() const;
+    /// For the teardown, which has ended the chains of tasks: closes the analyses that are left open.
+    void AbandonIvsSearches();
     void AddRecordStartIvsRecordsToMessageLoopForPlayBackRestSDK(const IvsSearchPtr& pSearch);
     void AddRecordQueryIvsRecordsToMessageLoopForPlayBackRestSDK(const IvsSearchPtr& pSearch);
     void AddRecordStopIvsRecordsToMessageLoopForPlayBackRestSDK(const IvsSearchPtr& pSearch);
     void HandleRecordStartIvsRecordsResponce(const IvsSearchPtr& pSearch);
     void RecordQueryIvsRecordsMessageLoopCallbackForSDK(const IvsSearchPtr& pSearch);
     void RecordStopIvsRecordsMessageLoopCallbackForSDK(const IvsSearchPtr& pSearch);
+    /// Runs a task of the search, and closes the analysis when the teardown came meanwhile.
+    template <class TBody>
+    void RunIvsTask(const IvsSearchPtr& pSearch, TBody body);
+    bool SendIvsStop(const IvsRecordQueryParam& struParam) const;
     int32_t RecordStartIvsRecords(const IvsRecordQueryParam& struParam, IvsStartResult& struResult) const;
     int32_t RecordQueryIvsRecords(const IvsRecordQueryParam& struParam, IvsFrameBatch& struBatch) const;
     void EndIvsSearch(CIvsSearch& search, int32_t iEnd, const std::string& strText, int32_t iPlatformResult = 0);
@@ -152,6 +161,8 @@ private:
     mutable boost::mutex m_mtxIvsSearch;
     // Guarded by m_mtxIvsSearch.
     IvsSearchPtr m_pIvsSearch = boost::make_shared<CIvsSearch>();
+    /// Every search that a task may still hold: a stop that overtook a start lets another start before it.
+    std::vector<boost::weak_ptr<CIvsSearch>> m_vecIvsSearches;
 };
 
 } // namespace Kelvane

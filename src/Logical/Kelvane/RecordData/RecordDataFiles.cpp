@@ -51,14 +51,15 @@ void CRecordData::HandleRecordDeleteRecord(const RecordDeleteParam& struDelete)
 uint32_t CRecordData::QueryOssFileExist(const std::string& strChannelId, const PlaybackFileParam* pFile,
                                         uint32_t iSequence)
 {
+    // Refused before a number is drawn, or a month calendar under way would lose its answer for nothing.
+    if (pFile == nullptr)
+    {
+        return NoSequence;
+    }
     if (iSequence == NoSequence)
     {
         const boost::lock_guard<boost::mutex> lock(m_mtxMonthRequest);
         iSequence = m_iMonthQuerySequence.Next();
-    }
-    if (pFile == nullptr)
-    {
-        return NoSequence;
     }
     AddQueryOssFileExistToMessageLoopForPlayBackRestSDK(
         MakeCloudFileRequest(strChannelId, *pFile, CloudOffsetsOf(*pFile)), iSequence);

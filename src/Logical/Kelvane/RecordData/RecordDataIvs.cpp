@@ -1,11 +1,14 @@
 // The intelligent search: a chain of tasks that starts an analysis, fetches its frames batch by batch, and stops it.
-// Every link is a lasting task, because a broken chain would leave the search running for good.
+// Every link is a lasting task, because a broken chain would leave the search running for good; only a teardown
+// breaks it, and then closes the analysis itself.
 
 #include "RecordData/RecordData.h"
 
 #include "Frame/Text.h"
 
 #include <ZORVA/SmartAnalyze.h>
+
+#include <boost/range/algorithm_ext/erase.hpp>
 
 namespace Kelvane
 {
@@ -21,6 +24,8 @@ uint32_t CRecordData::StartIvsRecordQuery(const IvsRecordQueryParam& struParam)
             return IvsSearchBusy;
         }
         m_pIvsSearch = pSearch;
+        boost::remove_erase_if(m_vecIvsSearches, [](const auto& pKept) { return pKept.expired(); });
+        m_vecIvsSearches.push_back(pSearch);
     }
     AddRecordStartIvsRecordsToMessageLoopForPlayBackRestSDK(pSearch);
     return ResultCode::Ok;
@@ -40,6 +45,23 @@ int32_t CRecordData::GetIvsResults(std::vector<std::string>* pResults1, std::vec
         LatestIvsSearch()->CopyResults(*pResults1, *pResults2, *pResults3);
     }
     return ResultCode::Ok;
+}
+
+void CRecordData::AbandonIvsSearches()
+{
+    std::vector<boost::weak_ptr<CIvsSearch>> vecSearches;
+    {
+        const boost::lock_guard<boost::mutex> lock(m_mtxIvsSearch);
+        vecSearches.swap(m_vecIvsSearches);
+    }
+    for (const auto& pKept : vecSearches)
+    {
+        const IvsSearchPtr pSearch = pKept.lock();
+        if (pSearch && pSearch->Abandon())
+        {
+            SendIvsStop(pSearch->GetParam());
+        }
+    }
 }
 
 CRecordData::IvsSearchPtr CRecordData::LatestIvsSearch() const
@@ -63,51 +85,86 @@ void CRecordData::AddRecordStopIvsRecordsToMessageLoopForPlayBackRestSDK(const I
     PostLastingToPool(&CRecordData::RecordStopIvsRecordsMessageLoopCallbackForSDK, pSearch);
 }
 
-void CRecordData::HandleRecordStartIvsRecordsResponce(const IvsSearchPtr& pSearch)
+template <class TBody>
+void CRecordData::RunIvsTask(const IvsSearchPtr& pSearch, TBody body)
 {
-    IvsStartResult struAnswer;
-    const int32_t iResult = RecordStartIvsRecords(pSearch->GetParam(), struAnswer);
-    if (iResult != ZORVA_OK)
+    if (!pSearch->EnterTask())
     {
-        EndIvsSearch(*pSearch, IvsSearchEnd::StartFailed, struAnswer.strAnswerText, iResult);
-        KELVANE_LOG(Error, "ZORVA_SmartAnalyzeStart return err code %d", iResult);
         return;
     }
-    pSearch->SetRunning(true); // A stop that overtook the start has not stopped this analysis.
-    KELVANE_LOG(Info, "ZORVA_SmartAnalyzeStart begin Smart query");
-    pSearch->SetTaskId(struAnswer.strTaskId);
-    AddRecordQueryIvsRecordsToMessageLoopForPlayBackRestSDK(pSearch);
+    body();
+    if (pSearch->LeaveTask())
+    {
+        SendIvsStop(pSearch->GetParam());
+    }
+}
+
+void CRecordData::HandleRecordStartIvsRecordsResponce(const IvsSearchPtr& pSearch)
+{
+    RunIvsTask(pSearch,
+               [&]
+               {
+                   IvsStartResult struAnswer;
+                   const int32_t iResult = RecordStartIvsRecords(pSearch->GetParam(), struAnswer);
+                   if (iResult != ZORVA_OK)
+                   {
+                       EndIvsSearch(*pSearch, IvsSearchEnd::StartFailed, struAnswer.strAnswerText, iResult);
+                       KELVANE_LOG(Error, "ZORVA_SmartAnalyzeStart return err code %d", iResult);
+                       return;
+                   }
+                   pSearch->SetRunning(true); // A stop that overtook the start has not stopped this analysis.
+                   KELVANE_LOG(Info, "ZORVA_SmartAnalyzeStart begin Smart query");
+                   pSearch->SetTaskId(struAnswer.strTaskId);
+                   pSearch->SetOpen(true);
+                   AddRecordQueryIvsRecordsToMessageLoopForPlayBackRestSDK(pSearch);
+               });
 }
 
 void CRecordData::RecordQueryIvsRecordsMessageLoopCallbackForSDK(const IvsSearchPtr& pSearch)
 {
-    const IvsRecordQueryParam struParam = pSearch->GetParam();
-    IvsFrameBatch struBatch;
-    const int32_t iResult = RecordQueryIvsRecords(struParam, struBatch);
-    if (iResult != ZORVA_OK)
-    {
-        EndIvsSearch(*pSearch, IvsSearchEnd::FramesFailed, struParam.strChannelId, iResult);
-        return;
-    }
-    pSearch->Collect(struBatch.vecFrames);
-    if (struBatch.iCount < ZORVA_FULL_FRAME_BATCH)
-    {
-        AddRecordStopIvsRecordsToMessageLoopForPlayBackRestSDK(pSearch);
-    }
-    else
-    {
-        AddRecordQueryIvsRecordsToMessageLoopForPlayBackRestSDK(pSearch);
-    }
+    RunIvsTask(pSearch,
+               [&]
+               {
+                   const IvsRecordQueryParam struParam = pSearch->GetParam();
+                   IvsFrameBatch struBatch;
+                   const int32_t iResult = RecordQueryIvsRecords(struParam, struBatch);
+                   if (iResult != ZORVA_OK)
+                   {
+                       pSearch->SetOpen(false); // The search ends without a stop.
+                       EndIvsSearch(*pSearch, IvsSearchEnd::FramesFailed, struParam.strChannelId, iResult);
+                       return;
+                   }
+                   pSearch->Collect(struBatch.vecFrames);
+                   if (struBatch.iCount < ZORVA_FULL_FRAME_BATCH)
+                   {
+                       AddRecordStopIvsRecordsToMessageLoopForPlayBackRestSDK(pSearch);
+                   }
+                   else
+                   {
+                       AddRecordQueryIvsRecordsToMessageLoopForPlayBackRestSDK(pSearch);
+                   }
+               });
 }
 
 void CRecordData::RecordStopIvsRecordsMessageLoopCallbackForSDK(const IvsSearchPtr& pSearch)
 {
-    const IvsRecordQueryParam struParam = pSearch->GetParam();
+    RunIvsTask(pSearch,
+               [&]
+               {
+                   const IvsRecordQueryParam struParam = pSearch->GetParam();
+                   const bool bStopped = SendIvsStop(struParam);
+                   pSearch->SetOpen(false);
+                   EndIvsSearch(*pSearch, bStopped ? IvsSearchEnd::Stopped : IvsSearchEnd::StopFailed,
+                                struParam.strChannelId);
+               });
+}
+
+bool CRecordData::SendIvsStop(const IvsRecordQueryParam& struParam) const
+{
     SmartAnalyzeStopRecord struRecord{};
     CopyText(struRecord.szChannelId, struParam.strChannelId);
     CopyText(struRecord.szTaskId, struParam.strTaskId);
-    const bool bStopped = ZORVA_SmartAnalyzeStop(m_iSdkHandle, &struRecord) == ZORVA_OK;
-    EndIvsSearch(*pSearch, bStopped ? IvsSearchEnd::Stopped : IvsSearchEnd::StopFailed, struParam.strChannelId);
+    return ZORVA_SmartAnalyzeStop(m_iSdkHandle, &struRecord) == ZORVA_OK;
 }
 
 int32_t CRecordData::RecordStartIvsRecords(const IvsRecordQueryParam& struParam, IvsStartResult& struResult) const

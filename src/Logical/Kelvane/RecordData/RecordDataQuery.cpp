@@ -60,7 +60,13 @@ void PrepareForOneChannel(CRecordCache& cache, const RecordQueryParam& struParam
         return;
     }
     RecordFileSet& struHead = cache.RawHead();
-    if (struParam.bMerge == 0)
+    if (struParam.bMerge == 0 && !cache.HasChannelSets())
+    {
+        // Nothing was searched that the range could take in.
+        struHead.tBeginTime = struParam.tBeginTime;
+        struHead.tEndTime = struParam.tEndTime;
+    }
+    else if (struParam.bMerge == 0)
     {
         struHead.tBeginTime = std::min(struHead.tBeginTime, struParam.tBeginTime);
         struHead.tEndTime = std::max(struHead.tEndTime, struParam.tEndTime);

@@ -6,6 +6,8 @@
 #include "Frame/Bounds.h"
 #include "RecordTag/TagCache.h"
 
+#include <utility>
+
 namespace Kelvane
 {
 
@@ -76,7 +78,7 @@ TagQueryRecordTagsReq CRecordTag::BeginSearch(const RecordTagQueryParam& struPar
     const boost::lock_guard<boost::mutex> lock(m_mutexTagCache);
     struReq.iQueryId = m_atomQueryId.Next();
     m_taskQueue.Drop();
-    BeginTagSearch(m_struTagCache, struParam);
+    BeginTagSearch(m_struTagCache, struParam, std::exchange(m_bRangeStored, true));
     m_iPendingChannels = static_cast<int32_t>(struParam.vecChannelIds.size());
     struReq.tBeginTime = m_struTagCache.tBeginTime;
     struReq.tEndTime = m_struTagCache.tEndTime;

@@ -77,6 +77,7 @@ private:
     boost::mutex m_mutexTagCache;
     // Guarded by m_mutexTagCache.
     RecordTagGroups m_struTagCache;
+    bool m_bRangeStored = false; ///< Whether a search has stored its range, which a widening one takes in.
     int32_t m_iPendingChannels = 0;
     CRequestCounter m_atomQueryId;
 

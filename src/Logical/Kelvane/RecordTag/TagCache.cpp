@@ -29,13 +29,22 @@ auto FindInGroup(TGroup& struGroup, int32_t iTagId)
 
 } // namespace
 
-void BeginTagSearch(RecordTagGroups& struCache, const RecordTagQueryParam& struParam)
+void BeginTagSearch(RecordTagGroups& struCache, const RecordTagQueryParam& struParam, bool bRangeStored)
 {
-    const bool bAppend = struParam.bAppend != 0;
     RecordTagGroups struFresh;
     struFresh.iSource = struParam.iSource;
-    struFresh.tBeginTime = bAppend ? std::min(struParam.tBeginTime, struCache.tBeginTime) : struParam.tBeginTime;
-    struFresh.tEndTime = bAppend ? std::max(struParam.tEndTime, struCache.tEndTime) : struParam.tEndTime;
+    struFresh.tBeginTime = struParam.tBeginTime;
+    struFresh.tEndTime = struParam.tEndTime;
+    if (struParam.bAppend != 0 && bRangeStored)
+    {
+        const auto isOpen = [](int64_t tNew, int64_t tCached) { return tNew == OpenTime || tCached == OpenTime; };
+        struFresh.tBeginTime = isOpen(struParam.tBeginTime, struCache.tBeginTime)
+                                   ? OpenTime
+                                   : std::min(struParam.tBeginTime, struCache.tBeginTime);
+        struFresh.tEndTime = isOpen(struParam.tEndTime, struCache.tEndTime)
+                                 ? OpenTime
+                                 : std::max(struParam.tEndTime, struCache.tEndTime);
+    }
     struCache = std::move(struFresh);
 }
 

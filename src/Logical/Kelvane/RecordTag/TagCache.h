@@ -9,8 +9,9 @@
 namespace Kelvane
 {
 
-/// Empties the cache and stores the source and range of a new search.
-void BeginTagSearch(RecordTagGroups& struCache, const RecordTagQueryParam& struParam);
+/// Empties the cache and stores the source and range of a new search. A widening search takes in the range that a
+/// search stored before it, if any; an end that is open in either stays open.
+void BeginTagSearch(RecordTagGroups& struCache, const RecordTagQueryParam& struParam, bool bRangeStored);
 
 /// Files one channel's answer, and gives the result of its group.
 int32_t AddTagGroup(RecordTagGroups& struCache, const TagQueryRecordTagsReq& struReq, int32_t iResult,
