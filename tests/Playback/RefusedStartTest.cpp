@@ -509,17 +509,34 @@ TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsB
 {
     host.SetVideoConfig({}); // Through the platform, which answers with what the device holds.
     platform.Service<StandIn::CRecordings>().Add({ChannelId, RecordSource::Device, Utc(T + 10), Utc(T + 14)});
-    for (const bool bRefusedStart : {false, true})
+    enum class Later
+    {
+        None,
+        RefusedAfter,         ///< Chosen before the first reaches the platform, refused after it.
+        RefusedWhileChoosing, ///< The first is answered while the later one chooses; the later one is refused.
+    };
+    for (const Later enumLater : {Later::None, Later::RefusedAfter, Later::RefusedWhileChoosing})
     {
         NewPlayback();
         Set(Kind::Device, 12);
         pPlayback->StartPlayback();
-        if (bRefusedStart)
+        if (enumLater == Later::RefusedAfter)
         {
-            // Both are chosen before either reaches the platform, which refuses the second.
             platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
                                 [](const StandIn::CCall&, const auto& proceed) { return proceed(); });
             platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+        }
+        else if (enumLater == Later::RefusedWhileChoosing)
+        {
+            host.DuringNextDeviceInfo(
+                [&]
+                {
+                    RunAll();
+                    platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+                });
+        }
+        if (enumLater != Later::None)
+        {
             Set(Kind::Device, 22);
             pPlayback->StartPlayback();
         }
@@ -527,7 +544,7 @@ TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsB
         PlaybackSeekParam struSeek{T + 13, 0, 1, 0, 0};
         pPlayback->SeekPlayback(struSeek);
         EXPECT_EQ(std::pair(struSeek.tBeginTime, struSeek.tEndTime), (std::pair<int64_t, int64_t>(1, 2)))
-            << bRefusedStart;
+            << static_cast<int>(enumLater);
     }
 }
 
@@ -655,7 +672,8 @@ TEST_F(RefusedStartTest, EndOfRenderingWhileStartsWaitIsDecidedOnceTheLastIsAnsw
          {0, 1},
          {{Started, Refusal}, {Started, 0}, {StreamBegan, 0}}},
         {"continuation, taken", When::InTheContinuation, {false}, {0, 1}, {{Started, 0}, {StreamBegan, 0}}},
-        {"continuation, refused", When::InTheContinuation, {true}, {0, 1}, {{Started, Refusal}}},
+        // The platform refused what follows, so what played is the last that plays.
+        {"continuation, refused", When::InTheContinuation, {true}, {1, 0}, {{Ended, 0}, {Started, Refusal}}},
     };
     for (const Case& c : cases)
     {
@@ -755,6 +773,87 @@ TEST_F(RefusedStartTest, EndOfRenderingBeforeAStopIsDecidedOnWhatPlayedNotOnASta
         std::vector<Event> vecExpected = c.vecEvents;
         vecExpected.emplace_back(PlaybackEvent::StartedByTime, ResultCode::Refused);
         EXPECT_EQ(TakeEvents(), vecExpected) << c.tPlaying << " then " << c.tStart;
+    }
+}
+
+TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
+{
+    constexpr int32_t Started = PlaybackEvent::StartedByTime;
+    constexpr int32_t Ended = PlaybackEvent::RenderOver;
+    enum class Host
+    {
+        Nothing,
+        StartRefused, ///< A host's start of range or file c during the continuation's call, refused too.
+        StartTaken,   ///< The same, taken.
+    };
+    struct Case
+    {
+        Kind enumKind;
+        bool bEvery; ///< Every continuation refused, or only the first.
+        Host enumHost;
+        std::vector<Event> vecEvents;
+        std::pair<uint32_t, uint32_t> struPlaying; ///< What the playback says it plays at the end.
+    };
+    const std::vector<Event> ended = {{Started, Refusal}, {Ended, 0}};
+    const std::vector<Event> bothRefused = {{Started, Refusal}, {Started, Refusal}, {Ended, 0}};
+    const std::vector<Event> hostTaken = {
+        {Started, Refusal}, {Started, 0}, {PlaybackEvent::StreamStarted, 0}, {Ended, 0}};
+    std::vector<Case> vecCases;
+    for (const Kind enumKind : {Kind::Center, Kind::Device})
+    {
+        // Once c has played: in central storage past the last range, on the device still at c.
+        const std::pair<uint32_t, uint32_t> struLast =
+            enumKind == Kind::Center ? std::pair(UINT32_MAX, UINT32_MAX) : std::pair<uint32_t, uint32_t>(2, 0);
+        for (const bool bEvery : {false, true})
+        {
+            vecCases.push_back({enumKind, bEvery, Host::Nothing, ended, {0, 0}});
+            vecCases.push_back({enumKind, bEvery, Host::StartRefused, bothRefused, {0, 0}});
+            vecCases.push_back({enumKind, bEvery, Host::StartTaken, hostTaken, struLast});
+        }
+    }
+    for (const Case& c : vecCases)
+    {
+        const std::string strName = std::string(NameOf(c.enumKind)) + (c.bEvery ? ", every" : ", the first") +
+                                    " refused, host " + std::to_string(static_cast<int>(c.enumHost));
+        NewPlayback();
+        int32_t iContinuations = 0;
+        platform.OnCall(StandIn::CPlatform::AnyCall,
+                        [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
+                        {
+                            if (call.Name().rfind("ZORVA_ContinuePlayback", 0) != 0)
+                            {
+                                return proceed();
+                            }
+                            const bool bFirst = iContinuations++ == 0;
+                            if (bFirst && c.enumHost != Host::Nothing)
+                            {
+                                // The device is asked directly first, then through the platform.
+                                const int32_t iCalls = c.enumKind == Kind::Device ? 2 : 1;
+                                for (int32_t i = 0; c.enumHost == Host::StartRefused && i < iCalls; ++i)
+                                {
+                                    platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+                                }
+                                Set(c.enumKind, 31);
+                                pPlayback->StartPlayback();
+                            }
+                            return bFirst || c.bEvery ? Refusal : proceed();
+                        });
+        Set(c.enumKind, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        TakeEvents();
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            Play();
+        }
+        EXPECT_EQ(iContinuations, 1) << strName;
+        std::vector<Event> vecEvents = TakeEvents();
+        EXPECT_EQ(vecEvents, c.vecEvents) << strName;
+        uint32_t iFileIndex = 99;
+        uint32_t iSetIndex = 99;
+        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
+        EXPECT_EQ(std::pair(iFileIndex, iSetIndex), c.struPlaying) << strName;
+        platform.OnCall(StandIn::CPlatform::AnyCall, {});
     }
 }
 
