@@ -6,11 +6,60 @@
 #include <StandIn/Recordings.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <iomanip>
+#include <new>
 #include <sstream>
 #include <string_view>
 #include <thread>
+
+namespace
+{
+
+/// The allocations of this thread that are still to succeed before one fails; negative for none.
+thread_local int64_t tl_nAllocationsBeforeFailure = -1;
+
+void* Allocate(size_t nSize)
+{
+    if (tl_nAllocationsBeforeFailure >= 0 && tl_nAllocationsBeforeFailure-- == 0)
+    {
+        throw std::bad_alloc();
+    }
+    if (void* pMemory = std::malloc(nSize == 0 ? 1 : nSize))
+    {
+        return pMemory;
+    }
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+// The library takes its memory from these too, where the system shares them with a loaded library.
+void* operator new(size_t nSize)
+{
+    return Allocate(nSize);
+}
+void* operator new[](size_t nSize)
+{
+    return Allocate(nSize);
+}
+void operator delete(void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete[](void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete(void* pMemory, size_t) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete[](void* pMemory, size_t) noexcept
+{
+    std::free(pMemory);
+}
 
 namespace Kelvane::Testing
 {
@@ -855,6 +904,46 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
         EXPECT_EQ(std::pair(iFileIndex, iSetIndex), c.struPlaying) << strName;
         platform.OnCall(StandIn::CPlatform::AnyCall, {});
     }
+}
+
+TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
+{
+    int32_t iFailures = 0;
+    for (int64_t nStep = 0;; ++nStep)
+    {
+        NewPlayback();
+        Set(Kind::Center, 12);
+        bool bFailed = false;
+        tl_nAllocationsBeforeFailure = nStep;
+        try
+        {
+            pPlayback->StartPlayback();
+        }
+        catch (const std::bad_alloc&)
+        {
+            bFailed = true;
+        }
+        tl_nAllocationsBeforeFailure = -1;
+        if (!bFailed)
+        {
+            break;
+        }
+        ++iFailures;
+        RunAll();
+        TakeEvents();
+        // The next start plays a, moves on through b and c, and ends once.
+        pPlayback->StartPlayback();
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            Play();
+        }
+        const std::vector<Event> vecEvents = TakeEvents();
+        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByTime, 0)), 3) << nStep;
+        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::RenderOver, 0)), 1) << nStep;
+    }
+#ifndef _WIN32 // There a loaded library keeps its own allocator.
+    EXPECT_GT(iFailures, 10);
+#endif
 }
 
 } // namespace
