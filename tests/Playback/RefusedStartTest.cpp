@@ -14,6 +14,18 @@
 #include <string_view>
 #include <thread>
 
+// A sanitizer keeps its own allocator for the library, and so does a loaded library on Windows: there the library's
+// allocations cannot be made to fail from here.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KELVANE_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(_WIN32)
+#define KELVANE_OWN_ALLOCATOR 1
+#endif
+
+#ifndef KELVANE_OWN_ALLOCATOR
 namespace
 {
 
@@ -60,6 +72,7 @@ void operator delete[](void* pMemory, size_t) noexcept
 {
     std::free(pMemory);
 }
+#endif
 
 namespace Kelvane::Testing
 {
@@ -451,6 +464,150 @@ TEST_F(RefusedStartTest, ChangesNothingThatFollows)
             }
         }
     }
+
+    // A continuation that the platform refuses, the first or every one, against the same playback told never to move
+    // on, for its first start or for good: only the refusal's event and call differ. Two more next steps come inside
+    // the continuation's call (or at its time): a host's start of the same kind, refused or taken.
+    Kind enumPlaying = Kind::Center;
+    bool bNeverMoveOn = false; ///< What the run without refusals sets, its settings for the next start included.
+    const auto noNext = [this](Kind enumKind, int64_t tAt, bool bNoNext)
+    {
+        PlaybackByTimeParam struRequest;
+        struRequest.iRecordSource = enumKind == Kind::Device ? RecordSource::Device : RecordSource::Center;
+        struRequest.tPlayTime = T + tAt;
+        struRequest.bContinue = 1;
+        struRequest.bNoNext = bNoNext ? 1 : 0;
+        pPlayback->SetStreamParamByTime(ChannelId, DisplayValue, struRequest);
+    };
+    const auto hostStart = [&](bool bTaken) -> Step
+    {
+        return [&, bTaken]
+        {
+            // The device is asked directly first, then through the platform.
+            for (int32_t i = 0; !bTaken && i < (enumPlaying == Kind::Device ? 2 : 1); ++i)
+            {
+                platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+            }
+            Set(enumPlaying, 31);
+            noNext(enumPlaying, 31, bNeverMoveOn);
+            pPlayback->StartPlayback();
+        };
+    };
+    std::vector<Next> vecContinuationNexts(std::begin(nexts), std::end(nexts));
+    vecContinuationNexts.push_back({"a host's start, refused, during the call", true, hostStart(false)});
+    vecContinuationNexts.push_back({"a host's start, taken, during the call", true, hostStart(true)});
+    for (const Prefix& p : vecPrefixes)
+    {
+        const bool bByTime = p.enumKind == Kind::Center || p.enumKind == Kind::Device;
+        if (!bByTime || p.tAt != 12 || std::string_view(p.szName) == "pause")
+        {
+            continue; // Only these reach a continuation.
+        }
+        enumPlaying = p.enumKind;
+        for (const bool bEvery : {false, true})
+        {
+            for (const Next& q : vecContinuationNexts)
+            {
+                int64_t nMsToContinuation = 0;
+                int32_t iRefused = 0;
+                const auto run = [&](bool bRefuse)
+                {
+                    NewPlayback();
+                    bNeverMoveOn = !bRefuse;
+                    Set(p.enumKind, p.tAt);
+                    noNext(p.enumKind, p.tAt, bNeverMoveOn);
+                    EXPECT_EQ(pPlayback->StartPlayback(), 0);
+                    RunAll();
+                    p.then();
+                    Play();
+                    Look();
+
+                    if (bRefuse)
+                    {
+                        int32_t iAsked = 0;
+                        platform.OnCall(StandIn::CPlatform::AnyCall,
+                                        [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
+                                        {
+                                            if (call.Name().rfind("ZORVA_ContinuePlayback", 0) != 0)
+                                            {
+                                                return proceed();
+                                            }
+                                            const bool bFirst = iAsked++ == 0;
+                                            if (bFirst && q.bInCall)
+                                            {
+                                                q.step();
+                                            }
+                                            iRefused += bFirst || bEvery;
+                                            return bFirst || bEvery ? Refusal : proceed();
+                                        });
+                        while (iAsked == 0 && nMsToContinuation < 60000)
+                        {
+                            runtime.AdvanceClock(StandIn::CStreams::TickMs);
+                            nMsToContinuation += StandIn::CStreams::TickMs;
+                        }
+                    }
+                    else
+                    {
+                        runtime.AdvanceClock(nMsToContinuation);
+                        if (q.bInCall)
+                        {
+                            q.step();
+                        }
+                    }
+                    RunAll();
+                    if (!bEvery)
+                    {
+                        // Once the end of rendering has come: the next start may move on.
+                        runtime.AdvanceClock(StandIn::CStreams::TickMs);
+                        bNeverMoveOn = false;
+                        noNext(p.enumKind, p.tAt, false);
+                    }
+                    if (!q.bInCall)
+                    {
+                        q.step();
+                    }
+                    RunAll();
+                    runtime.AdvanceClock(q.nPlayOnMs);
+                    Play();
+                    Lines vecLines = Look();
+                    platform.OnCall(StandIn::CPlatform::AnyCall, {});
+                    return vecLines;
+                };
+                Lines vecRefused = run(true);
+                Lines vecExpected = run(false);
+                for (int32_t i = 0; i < iRefused; ++i)
+                {
+                    RemoveFirst(vecRefused, Text("event", PlaybackEvent::StartedByTime, Refusal));
+                    RemoveFirst(vecRefused, "ZORVA_ContinuePlayback");
+                }
+                for (Lines* pLines : {&vecRefused, &vecExpected})
+                {
+                    while (RemoveFirst(*pLines, "ZORVA_GetChannelFunctions"))
+                    {
+                    }
+                    while (q.nPlayOnMs > 0 && RemoveFirst(*pLines, "ZORVA_GetFrameDataLen"))
+                    {
+                    }
+                }
+
+                ++iCases;
+                if (iRefused == 0 || vecRefused != vecExpected)
+                {
+                    ++iDiffering;
+                    size_t i = 0;
+                    while (i < vecRefused.size() && i < vecExpected.size() && vecRefused[i] == vecExpected[i])
+                    {
+                        ++i;
+                    }
+                    ADD_FAILURE() << NameOf(p.enumKind) << ", " << p.szName << "; " << (bEvery ? "every" : "the first")
+                                  << " continuation refused (" << iRefused << "); then " << q.szName << ":\n  line "
+                                  << i << " is\n    " << (i < vecRefused.size() ? vecRefused[i] : "(none)")
+                                  << "\n  and never moving on\n    "
+                                  << (i < vecExpected.size() ? vecExpected[i] : "(none)");
+                }
+            }
+        }
+    }
     EXPECT_EQ(iDiffering, 0) << "of " << iCases;
 }
 
@@ -575,18 +732,19 @@ TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsB
                                 [](const StandIn::CCall&, const auto& proceed) { return proceed(); });
             platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
         }
-        else if (enumLater == Later::RefusedWhileChoosing)
-        {
-            host.DuringNextDeviceInfo(
-                [&]
-                {
-                    RunAll();
-                    platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
-                });
-        }
         if (enumLater != Later::None)
         {
             Set(Kind::Device, 22);
+            if (enumLater == Later::RefusedWhileChoosing)
+            {
+                // Its file chosen, the later start looks up the device.
+                host.DuringNextDeviceInfo(
+                    [&]
+                    {
+                        RunAll();
+                        platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+                    });
+            }
             pPlayback->StartPlayback();
         }
         RunAll();
@@ -908,6 +1066,9 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
 
 TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
 {
+#ifdef KELVANE_OWN_ALLOCATOR
+    GTEST_SKIP() << "the library's allocations cannot be made to fail here";
+#else
     int32_t iFailures = 0;
     for (int64_t nStep = 0;; ++nStep)
     {
@@ -941,7 +1102,6 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
         EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByTime, 0)), 3) << nStep;
         EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::RenderOver, 0)), 1) << nStep;
     }
-#ifndef _WIN32 // There a loaded library keeps its own allocator.
     EXPECT_GT(iFailures, 10);
 #endif
 }

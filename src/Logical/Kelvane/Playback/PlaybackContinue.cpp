@@ -126,6 +126,10 @@ std::optional<std::pair<PlaybackStartPlaybackByTimeReq, uint64_t>> CPlayback::Mo
     try
     {
         struReq = bCenter ? MoveToNextRange(struRequest) : MoveToNextFile(struRequest);
+        if (struReq && bCenter)
+        {
+            m_startChoices.NotePlayTimes(nBegun, struRequest.tPlayTime, struReq->tPlayTime);
+        }
     }
     catch (...)
     {

@@ -222,7 +222,8 @@ uint64_t CPlayback::BeginChoice()
 
 uint64_t CPlayback::BeginChoiceLocked()
 {
-    const uint64_t nBegun = m_startChoices.Begin({m_pInfo->GetPlayPosition(), m_struFileParam, m_bDst, m_bLastPlays});
+    const uint64_t nBegun =
+        m_startChoices.Begin({m_pInfo->GetPlayPosition(), m_struFileParam, m_bDst, m_bLastPlays, std::nullopt});
     m_bLastPlays = false; // Whatever it chooses, that may go on.
     return nBegun;
 }
@@ -266,6 +267,11 @@ std::optional<RunId> CPlayback::EndChoice(uint64_t nChoice, bool bRefused, bool 
         m_struFileParam = std::move(struBefore->struFile);
         m_bDst = struBefore->bDst;
         m_bLastPlays = struBefore->bLast;
+        // Unless the host has set another since.
+        if (struBefore->struPlayTimes && m_pInfo->GetByTimeParam().tPlayTime == struBefore->struPlayTimes->second)
+        {
+            m_pInfo->SetPlayTime(struBefore->struPlayTimes->first);
+        }
     }
     return bRefused ? m_startChoices.TakeDataOver() : std::nullopt;
 }

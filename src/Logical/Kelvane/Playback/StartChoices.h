@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Kelvane
@@ -25,6 +26,8 @@ struct PlayingChoice
     bool bDst = true;
     /// The platform refused to continue from it to what follows, so it is the last that plays.
     bool bLast = false;
+    /// For a continuation to the next range: the stored play time before it, and the one it stored.
+    std::optional<std::pair<int64_t, int64_t>> struPlayTimes;
 };
 
 /// The starts whose choice of what plays the platform has not answered yet.
@@ -63,6 +66,10 @@ public:
     /// For a start that gives up before it posts anything: what it chose stays.
     void Drop(uint64_t nBegun) { m_mapBegun.erase(nBegun); }
     bool IsBegun(uint64_t nBegun) const { return m_mapBegun.count(nBegun) != 0; }
+    void NotePlayTimes(uint64_t nBegun, int64_t tBefore, int64_t tMoved)
+    {
+        m_mapBegun.at(nBegun).struBefore.struPlayTimes = std::pair(tBefore, tMoved);
+    }
     /// Gives what a refusal puts back, if anything. A start that the platform took drops the end of data set aside.
     std::optional<PlayingChoice> End(uint64_t nKey, bool bRefused, bool bContinuation);
     /// Applies the change to the file that each start which has begun would put back.
