@@ -985,14 +985,24 @@ TEST_F(RefusedStartTest, EndOfRenderingBeforeAStopIsDecidedOnWhatPlayedNotOnASta
 
 TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
 {
+    constexpr int32_t RenderOver = 163;
     constexpr int32_t Started = PlaybackEvent::StartedByTime;
     constexpr int32_t Ended = PlaybackEvent::RenderOver;
     enum class Host
     {
         Nothing,
-        StartRefused, ///< A host's start of range or file c during the continuation's call, refused too.
-        StartTaken,   ///< The same, taken.
+        StartRefused,             ///< A host's start of range or file c during the continuation's call, refused too.
+        StartTaken,               ///< The same, taken.
+        StartRefusedWhileLooking, ///< The host's start, refused, while the continuation looks up the device.
+        StartTakenWhileLooking,
+        EndOfRenderingWhileLooking, ///< An end of rendering of what plays, meanwhile.
     };
+    constexpr const char* HostNames[] = {"nothing more",
+                                         "a host's start refused in the call",
+                                         "a host's start taken in the call",
+                                         "a host's start refused while it looks up the device",
+                                         "a host's start taken while it looks up the device",
+                                         "an end of rendering while it looks up the device"};
     struct Case
     {
         Kind enumKind;
@@ -1005,6 +1015,10 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
     const std::vector<Event> bothRefused = {{Started, Refusal}, {Started, Refusal}, {Ended, 0}};
     const std::vector<Event> hostTaken = {
         {Started, Refusal}, {Started, 0}, {PlaybackEvent::StreamStarted, 0}, {Ended, 0}};
+    const std::vector<Event> endedTwice = {{Ended, 0}, {Started, Refusal}, {Ended, 0}};
+    // The host's start is queued before the continuation, which posts once it has looked up the device.
+    const std::vector<Event> hostTakenFirst = {
+        {Started, 0}, {Started, Refusal}, {PlaybackEvent::StreamStarted, 0}, {Ended, 0}};
     std::vector<Case> vecCases;
     for (const Kind enumKind : {Kind::Center, Kind::Device})
     {
@@ -1016,13 +1030,27 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
             vecCases.push_back({enumKind, bEvery, Host::Nothing, ended, {0, 0}});
             vecCases.push_back({enumKind, bEvery, Host::StartRefused, bothRefused, {0, 0}});
             vecCases.push_back({enumKind, bEvery, Host::StartTaken, hostTaken, struLast});
+            vecCases.push_back({enumKind, bEvery, Host::StartRefusedWhileLooking, bothRefused, {0, 0}});
+            vecCases.push_back({enumKind, bEvery, Host::StartTakenWhileLooking, hostTakenFirst, struLast});
+            vecCases.push_back({enumKind, bEvery, Host::EndOfRenderingWhileLooking, endedTwice, {0, 0}});
         }
     }
     for (const Case& c : vecCases)
     {
         const std::string strName = std::string(NameOf(c.enumKind)) + (c.bEvery ? ", every" : ", the first") +
-                                    " refused, host " + std::to_string(static_cast<int>(c.enumHost));
+                                    " refused, " + HostNames[static_cast<int>(c.enumHost)];
         NewPlayback();
+        const auto hostStart = [&]
+        {
+            // The device is asked directly first, then through the platform.
+            const bool bRefused = c.enumHost == Host::StartRefused || c.enumHost == Host::StartRefusedWhileLooking;
+            for (int32_t i = 0; bRefused && i < (c.enumKind == Kind::Device ? 2 : 1); ++i)
+            {
+                platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+            }
+            Set(c.enumKind, 31);
+            pPlayback->StartPlayback();
+        };
         int32_t iContinuations = 0;
         platform.OnCall(StandIn::CPlatform::AnyCall,
                         [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
@@ -1032,16 +1060,9 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
                                 return proceed();
                             }
                             const bool bFirst = iContinuations++ == 0;
-                            if (bFirst && c.enumHost != Host::Nothing)
+                            if (bFirst && (c.enumHost == Host::StartRefused || c.enumHost == Host::StartTaken))
                             {
-                                // The device is asked directly first, then through the platform.
-                                const int32_t iCalls = c.enumKind == Kind::Device ? 2 : 1;
-                                for (int32_t i = 0; c.enumHost == Host::StartRefused && i < iCalls; ++i)
-                                {
-                                    platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
-                                }
-                                Set(c.enumKind, 31);
-                                pPlayback->StartPlayback();
+                                hostStart();
                             }
                             return bFirst || c.bEvery ? Refusal : proceed();
                         });
@@ -1049,13 +1070,20 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
         pPlayback->StartPlayback();
         RunAll();
         TakeEvents();
+        if (c.enumHost == Host::EndOfRenderingWhileLooking)
+        {
+            host.DuringNextDeviceInfo([&] { Push(RenderOver); });
+        }
+        else if (c.enumHost == Host::StartRefusedWhileLooking || c.enumHost == Host::StartTakenWhileLooking)
+        {
+            host.DuringNextDeviceInfo(hostStart);
+        }
         for (int32_t i = 0; i < 60; ++i)
         {
             Play();
         }
         EXPECT_EQ(iContinuations, 1) << strName;
-        std::vector<Event> vecEvents = TakeEvents();
-        EXPECT_EQ(vecEvents, c.vecEvents) << strName;
+        EXPECT_EQ(TakeEvents(), c.vecEvents) << strName;
         uint32_t iFileIndex = 99;
         uint32_t iSetIndex = 99;
         pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);

@@ -1,5 +1,6 @@
 #include "Playback/StartChoices.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Kelvane
@@ -40,7 +41,12 @@ std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bo
     if (!bRefused)
     {
         m_nDataOver.reset(); // Its stream has been replaced, or its run ended.
+        m_nLatestTakenBefore = std::max(m_nLatestTakenBefore, struHold.nBefore);
         return std::nullopt;
+    }
+    if (m_nLatestTakenBefore > struHold.nBefore)
+    {
+        return std::nullopt; // A start that began after this one and chose over its choice plays.
     }
     // The platform plays on what played before, and nothing after it.
     struHold.struBefore.bLast |= bContinuation;

@@ -96,6 +96,7 @@ private:
     }
 
     uint64_t m_nChanges = 0;
+    uint64_t m_nLatestTakenBefore = 0; ///< The latest `nBefore` of a start that the platform took.
     uint64_t m_nLastBegun = 0;
     std::map<uint64_t, Hold> m_mapBegun; ///< Of the starts that choose, by the key that `Begin` gave.
     std::map<uint64_t, Hold> m_mapHolds; ///< Of the starts that are not answered yet, by their key.
