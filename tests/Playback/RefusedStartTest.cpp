@@ -1016,9 +1016,10 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
     const std::vector<Event> hostTaken = {
         {Started, Refusal}, {Started, 0}, {PlaybackEvent::StreamStarted, 0}, {Ended, 0}};
     const std::vector<Event> endedTwice = {{Ended, 0}, {Started, Refusal}, {Ended, 0}};
-    // The host's start is queued before the continuation, which posts once it has looked up the device.
+    // The host's start is queued before the continuation, which posts once it has looked up the device, and then
+    // finds the stream that it was to go on from replaced: it calls nothing.
     const std::vector<Event> hostTakenFirst = {
-        {Started, 0}, {Started, Refusal}, {PlaybackEvent::StreamStarted, 0}, {Ended, 0}};
+        {Started, 0}, {Started, ResultCode::Refused}, {PlaybackEvent::StreamStarted, 0}, {Ended, 0}};
     std::vector<Case> vecCases;
     for (const Kind enumKind : {Kind::Center, Kind::Device})
     {
@@ -1082,7 +1083,7 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
         {
             Play();
         }
-        EXPECT_EQ(iContinuations, 1) << strName;
+        EXPECT_EQ(iContinuations, c.enumHost == Host::StartTakenWhileLooking ? 0 : 1) << strName;
         EXPECT_EQ(TakeEvents(), c.vecEvents) << strName;
         uint32_t iFileIndex = 99;
         uint32_t iSetIndex = 99;

@@ -290,7 +290,8 @@ private:
     int32_t Start(const LogSite& struCaller);
     /// Gives the result of `start`, or `Refused` when a stop came before it or undoes it. `start` gives the platform's
     /// answer: when that refuses, what plays stays as it was, and so does what the start chose, if it still holds
-    /// that choice; the same when a stop came before it. A continuation has not joined the run, and holds no choice.
+    /// that choice; the same when a stop came before it. A continuation has not joined the run; it is not called
+    /// either once a start that began after it has been taken, since the stream it goes on from is gone.
     int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, std::optional<uint64_t> nChoice,
                                const std::function<int32_t()>& start);
     /// Under the record-list lock: a host's start is choosing or holds its choice, or a start is in its call.

@@ -122,13 +122,14 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
     bool bStoppedBefore = false;
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
-        bStoppedBefore = IsStopped(nRun);
+        // A continuation goes on from a stream that a later start of the host's has replaced by now.
+        bStoppedBefore = IsStopped(nRun) || (!bJoinedRun && nChoice && m_startChoices.IsOvertaken(*nChoice));
         if (bStoppedBefore)
         {
             // What it chose never played, so an end of rendering held meanwhile is decided on what played before.
             if (nChoice)
             {
-                EndChoice(*nChoice, true);
+                nDataOverRun = EndChoice(*nChoice, true);
             }
             vecRenderOvers = TakeHeldRenderOvers();
         }
@@ -142,6 +143,10 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
     }
     if (bStoppedBefore)
     {
+        if (nDataOverRun)
+        {
+            OnDataOverNotify(*nDataOverRun);
+        }
         DecideRenderOvers(vecRenderOvers);
         return ResultCode::Refused;
     }

@@ -44,7 +44,7 @@ std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bo
         m_nLatestTakenBefore = std::max(m_nLatestTakenBefore, struHold.nBefore);
         return std::nullopt;
     }
-    if (m_nLatestTakenBefore > struHold.nBefore)
+    if (m_nLatestTakenBefore > struHold.nBefore) // It is overtaken.
     {
         return std::nullopt; // A start that began after this one and chose over its choice plays.
     }

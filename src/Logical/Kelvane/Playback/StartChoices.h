@@ -72,6 +72,8 @@ public:
     }
     /// Gives what a refusal puts back, if anything. A start that the platform took drops the end of data set aside.
     std::optional<PlayingChoice> End(uint64_t nKey, bool bRefused, bool bContinuation);
+    /// A start that began after this one's has been taken since.
+    bool IsOvertaken(uint64_t nKey) const { return m_nLatestTakenBefore > m_mapHolds.at(nKey).nBefore; }
     /// Applies the change to the file that each start which has begun would put back.
     void ChangeHeldFiles(const std::function<void(PlaybackFileParam&)>& change);
 
