@@ -1098,40 +1098,56 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
 #ifdef KELVANE_OWN_ALLOCATOR
     GTEST_SKIP() << "the library's allocations cannot be made to fail here";
 #else
-    int32_t iFailures = 0;
-    for (int64_t nStep = 0;; ++nStep)
+    struct Case
     {
-        NewPlayback();
-        Set(Kind::Center, 12);
-        bool bFailed = false;
-        tl_nAllocationsBeforeFailure = nStep;
-        try
+        Kind enumKind;
+        Event struStarted; ///< Each start that the next start makes: itself and its continuations.
+        int32_t iStarts;
+    };
+    const Case cases[] = {
+        {Kind::Center, {PlaybackEvent::StartedByTime, 0}, 3},
+        {Kind::Device, {PlaybackEvent::StartedByTime, 0}, 3},
+        {Kind::File, {PlaybackEvent::StartedByFile, 0}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t iFailures = 0;
+        for (int64_t nStep = 0;; ++nStep)
         {
+            NewPlayback();
+            Set(c.enumKind, 12);
+            bool bFailed = false;
+            tl_nAllocationsBeforeFailure = nStep;
+            try
+            {
+                pPlayback->StartPlayback();
+            }
+            catch (const std::bad_alloc&)
+            {
+                bFailed = true;
+            }
+            tl_nAllocationsBeforeFailure = -1;
+            if (!bFailed)
+            {
+                break;
+            }
+            ++iFailures;
+            RunAll();
+            TakeEvents();
+            // The next start plays to its end, moving on where it does, and ends once.
             pPlayback->StartPlayback();
+            for (int32_t i = 0; i < 60; ++i)
+            {
+                Play();
+            }
+            const std::vector<Event> vecEvents = TakeEvents();
+            EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), c.struStarted), c.iStarts)
+                << NameOf(c.enumKind) << ", allocation " << nStep;
+            EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::RenderOver, 0)), 1)
+                << NameOf(c.enumKind) << ", allocation " << nStep;
         }
-        catch (const std::bad_alloc&)
-        {
-            bFailed = true;
-        }
-        tl_nAllocationsBeforeFailure = -1;
-        if (!bFailed)
-        {
-            break;
-        }
-        ++iFailures;
-        RunAll();
-        TakeEvents();
-        // The next start plays a, moves on through b and c, and ends once.
-        pPlayback->StartPlayback();
-        for (int32_t i = 0; i < 60; ++i)
-        {
-            Play();
-        }
-        const std::vector<Event> vecEvents = TakeEvents();
-        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByTime, 0)), 3) << nStep;
-        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::RenderOver, 0)), 1) << nStep;
+        EXPECT_GT(iFailures, 10) << NameOf(c.enumKind);
     }
-    EXPECT_GT(iFailures, 10);
 #endif
 }
 
