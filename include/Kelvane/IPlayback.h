@@ -73,6 +73,10 @@ public:
     /// stop that comes while the platform has not answered reports the stream that played before.
     /// The plugin does not look for the file of a start by file: a file that the platform lacks is a refusal of the
     /// platform's, which `StartedByFile` carries.
+    /// A playback by time that moves on to the next range or file reports each move as `StartedByTime` too. When the
+    /// platform refuses one, what played is the last that plays: the play position, the last played file and the play
+    /// time stay on it, and `RenderOver` follows its end. A move that a start of the host's was taken before reports
+    /// -1 and leaves that start's stream to play.
     virtual int32_t StartPlayback() = 0;
     /// The same, and from now on this object decodes in mode 0 whatever the host's settings say.
     virtual int32_t StartPlaybackEx() = 0;

@@ -6,11 +6,73 @@
 #include <StandIn/Recordings.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <iomanip>
+#include <new>
 #include <sstream>
 #include <string_view>
 #include <thread>
+
+// A sanitizer keeps its own allocator for the library, and so does a loaded library on Windows: there the library's
+// allocations cannot be made to fail from here.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define KELVANE_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(_WIN32)
+#define KELVANE_OWN_ALLOCATOR 1
+#endif
+
+#ifndef KELVANE_OWN_ALLOCATOR
+namespace
+{
+
+/// The allocations of this thread that are still to succeed before one fails; negative for none.
+thread_local int64_t tl_nAllocationsBeforeFailure = -1;
+
+void* Allocate(size_t nSize)
+{
+    if (tl_nAllocationsBeforeFailure >= 0 && tl_nAllocationsBeforeFailure-- == 0)
+    {
+        throw std::bad_alloc();
+    }
+    if (void* pMemory = std::malloc(nSize == 0 ? 1 : nSize))
+    {
+        return pMemory;
+    }
+    throw std::bad_alloc();
+}
+
+} // namespace
+
+// The library takes its memory from these too, where the system shares them with a loaded library.
+void* operator new(size_t nSize)
+{
+    return Allocate(nSize);
+}
+void* operator new[](size_t nSize)
+{
+    return Allocate(nSize);
+}
+void operator delete(void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete[](void* pMemory) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete(void* pMemory, size_t) noexcept
+{
+    std::free(pMemory);
+}
+void operator delete[](void* pMemory, size_t) noexcept
+{
+    std::free(pMemory);
+}
+#endif
 
 namespace Kelvane::Testing
 {
@@ -402,6 +464,150 @@ TEST_F(RefusedStartTest, ChangesNothingThatFollows)
             }
         }
     }
+
+    // A continuation that the platform refuses, the first or every one, against the same playback told never to move
+    // on, for its first start or for good: only the refusal's event and call differ. Two more next steps come inside
+    // the continuation's call (or at its time): a host's start of the same kind, refused or taken.
+    Kind enumPlaying = Kind::Center;
+    bool bNeverMoveOn = false; ///< What the run without refusals sets, its settings for the next start included.
+    const auto noNext = [this](Kind enumKind, int64_t tAt, bool bNoNext)
+    {
+        PlaybackByTimeParam struRequest;
+        struRequest.iRecordSource = enumKind == Kind::Device ? RecordSource::Device : RecordSource::Center;
+        struRequest.tPlayTime = T + tAt;
+        struRequest.bContinue = 1;
+        struRequest.bNoNext = bNoNext ? 1 : 0;
+        pPlayback->SetStreamParamByTime(ChannelId, DisplayValue, struRequest);
+    };
+    const auto hostStart = [&](bool bTaken) -> Step
+    {
+        return [&, bTaken]
+        {
+            // The device is asked directly first, then through the platform.
+            for (int32_t i = 0; !bTaken && i < (enumPlaying == Kind::Device ? 2 : 1); ++i)
+            {
+                platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+            }
+            Set(enumPlaying, 31);
+            noNext(enumPlaying, 31, bNeverMoveOn);
+            pPlayback->StartPlayback();
+        };
+    };
+    std::vector<Next> vecContinuationNexts(std::begin(nexts), std::end(nexts));
+    vecContinuationNexts.push_back({"a host's start, refused, during the call", true, hostStart(false)});
+    vecContinuationNexts.push_back({"a host's start, taken, during the call", true, hostStart(true)});
+    for (const Prefix& p : vecPrefixes)
+    {
+        const bool bByTime = p.enumKind == Kind::Center || p.enumKind == Kind::Device;
+        if (!bByTime || p.tAt != 12 || std::string_view(p.szName) == "pause")
+        {
+            continue; // Only these reach a continuation.
+        }
+        enumPlaying = p.enumKind;
+        for (const bool bEvery : {false, true})
+        {
+            for (const Next& q : vecContinuationNexts)
+            {
+                int64_t nMsToContinuation = 0;
+                int32_t iRefused = 0;
+                const auto run = [&](bool bRefuse)
+                {
+                    NewPlayback();
+                    bNeverMoveOn = !bRefuse;
+                    Set(p.enumKind, p.tAt);
+                    noNext(p.enumKind, p.tAt, bNeverMoveOn);
+                    EXPECT_EQ(pPlayback->StartPlayback(), 0);
+                    RunAll();
+                    p.then();
+                    Play();
+                    Look();
+
+                    if (bRefuse)
+                    {
+                        int32_t iAsked = 0;
+                        platform.OnCall(StandIn::CPlatform::AnyCall,
+                                        [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
+                                        {
+                                            if (call.Name().rfind("ZORVA_ContinuePlayback", 0) != 0)
+                                            {
+                                                return proceed();
+                                            }
+                                            const bool bFirst = iAsked++ == 0;
+                                            if (bFirst && q.bInCall)
+                                            {
+                                                q.step();
+                                            }
+                                            iRefused += bFirst || bEvery;
+                                            return bFirst || bEvery ? Refusal : proceed();
+                                        });
+                        while (iAsked == 0 && nMsToContinuation < 60000)
+                        {
+                            runtime.AdvanceClock(StandIn::CStreams::TickMs);
+                            nMsToContinuation += StandIn::CStreams::TickMs;
+                        }
+                    }
+                    else
+                    {
+                        runtime.AdvanceClock(nMsToContinuation);
+                        if (q.bInCall)
+                        {
+                            q.step();
+                        }
+                    }
+                    RunAll();
+                    if (!bEvery)
+                    {
+                        // Once the end of rendering has come: the next start may move on.
+                        runtime.AdvanceClock(StandIn::CStreams::TickMs);
+                        bNeverMoveOn = false;
+                        noNext(p.enumKind, p.tAt, false);
+                    }
+                    if (!q.bInCall)
+                    {
+                        q.step();
+                    }
+                    RunAll();
+                    runtime.AdvanceClock(q.nPlayOnMs);
+                    Play();
+                    Lines vecLines = Look();
+                    platform.OnCall(StandIn::CPlatform::AnyCall, {});
+                    return vecLines;
+                };
+                Lines vecRefused = run(true);
+                Lines vecExpected = run(false);
+                for (int32_t i = 0; i < iRefused; ++i)
+                {
+                    RemoveFirst(vecRefused, Text("event", PlaybackEvent::StartedByTime, Refusal));
+                    RemoveFirst(vecRefused, "ZORVA_ContinuePlayback");
+                }
+                for (Lines* pLines : {&vecRefused, &vecExpected})
+                {
+                    while (RemoveFirst(*pLines, "ZORVA_GetChannelFunctions"))
+                    {
+                    }
+                    while (q.nPlayOnMs > 0 && RemoveFirst(*pLines, "ZORVA_GetFrameDataLen"))
+                    {
+                    }
+                }
+
+                ++iCases;
+                if (iRefused == 0 || vecRefused != vecExpected)
+                {
+                    ++iDiffering;
+                    size_t i = 0;
+                    while (i < vecRefused.size() && i < vecExpected.size() && vecRefused[i] == vecExpected[i])
+                    {
+                        ++i;
+                    }
+                    ADD_FAILURE() << NameOf(p.enumKind) << ", " << p.szName << "; " << (bEvery ? "every" : "the first")
+                                  << " continuation refused (" << iRefused << "); then " << q.szName << ":\n  line "
+                                  << i << " is\n    " << (i < vecRefused.size() ? vecRefused[i] : "(none)")
+                                  << "\n  and never moving on\n    "
+                                  << (i < vecExpected.size() ? vecExpected[i] : "(none)");
+                }
+            }
+        }
+    }
     EXPECT_EQ(iDiffering, 0) << "of " << iCases;
 }
 
@@ -509,25 +715,43 @@ TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsB
 {
     host.SetVideoConfig({}); // Through the platform, which answers with what the device holds.
     platform.Service<StandIn::CRecordings>().Add({ChannelId, RecordSource::Device, Utc(T + 10), Utc(T + 14)});
-    for (const bool bRefusedStart : {false, true})
+    enum class Later
+    {
+        None,
+        RefusedAfter,         ///< Chosen before the first reaches the platform, refused after it.
+        RefusedWhileChoosing, ///< The first is answered while the later one chooses; the later one is refused.
+    };
+    for (const Later enumLater : {Later::None, Later::RefusedAfter, Later::RefusedWhileChoosing})
     {
         NewPlayback();
         Set(Kind::Device, 12);
         pPlayback->StartPlayback();
-        if (bRefusedStart)
+        if (enumLater == Later::RefusedAfter)
         {
-            // Both are chosen before either reaches the platform, which refuses the second.
             platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
                                 [](const StandIn::CCall&, const auto& proceed) { return proceed(); });
             platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+        }
+        if (enumLater != Later::None)
+        {
             Set(Kind::Device, 22);
+            if (enumLater == Later::RefusedWhileChoosing)
+            {
+                // Its file chosen, the later start looks up the device.
+                host.DuringNextDeviceInfo(
+                    [&]
+                    {
+                        RunAll();
+                        platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+                    });
+            }
             pPlayback->StartPlayback();
         }
         RunAll();
         PlaybackSeekParam struSeek{T + 13, 0, 1, 0, 0};
         pPlayback->SeekPlayback(struSeek);
         EXPECT_EQ(std::pair(struSeek.tBeginTime, struSeek.tEndTime), (std::pair<int64_t, int64_t>(1, 2)))
-            << bRefusedStart;
+            << static_cast<int>(enumLater);
     }
 }
 
@@ -655,7 +879,8 @@ TEST_F(RefusedStartTest, EndOfRenderingWhileStartsWaitIsDecidedOnceTheLastIsAnsw
          {0, 1},
          {{Started, Refusal}, {Started, 0}, {StreamBegan, 0}}},
         {"continuation, taken", When::InTheContinuation, {false}, {0, 1}, {{Started, 0}, {StreamBegan, 0}}},
-        {"continuation, refused", When::InTheContinuation, {true}, {0, 1}, {{Started, Refusal}}},
+        // The platform refused what follows, so what played is the last that plays.
+        {"continuation, refused", When::InTheContinuation, {true}, {1, 0}, {{Ended, 0}, {Started, Refusal}}},
     };
     for (const Case& c : cases)
     {
@@ -756,6 +981,174 @@ TEST_F(RefusedStartTest, EndOfRenderingBeforeAStopIsDecidedOnWhatPlayedNotOnASta
         vecExpected.emplace_back(PlaybackEvent::StartedByTime, ResultCode::Refused);
         EXPECT_EQ(TakeEvents(), vecExpected) << c.tPlaying << " then " << c.tStart;
     }
+}
+
+TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
+{
+    constexpr int32_t RenderOver = 163;
+    constexpr int32_t Started = PlaybackEvent::StartedByTime;
+    constexpr int32_t Ended = PlaybackEvent::RenderOver;
+    enum class Host
+    {
+        Nothing,
+        StartRefused,             ///< A host's start of range or file c during the continuation's call, refused too.
+        StartTaken,               ///< The same, taken.
+        StartRefusedWhileLooking, ///< The host's start, refused, while the continuation looks up the device.
+        StartTakenWhileLooking,
+        EndOfRenderingWhileLooking, ///< An end of rendering of what plays, meanwhile.
+    };
+    constexpr const char* HostNames[] = {"nothing more",
+                                         "a host's start refused in the call",
+                                         "a host's start taken in the call",
+                                         "a host's start refused while it looks up the device",
+                                         "a host's start taken while it looks up the device",
+                                         "an end of rendering while it looks up the device"};
+    struct Case
+    {
+        Kind enumKind;
+        bool bEvery; ///< Every continuation refused, or only the first.
+        Host enumHost;
+        std::vector<Event> vecEvents;
+        std::pair<uint32_t, uint32_t> struPlaying; ///< What the playback says it plays at the end.
+    };
+    const std::vector<Event> ended = {{Started, Refusal}, {Ended, 0}};
+    const std::vector<Event> bothRefused = {{Started, Refusal}, {Started, Refusal}, {Ended, 0}};
+    const std::vector<Event> hostTaken = {
+        {Started, Refusal}, {Started, 0}, {PlaybackEvent::StreamStarted, 0}, {Ended, 0}};
+    const std::vector<Event> endedTwice = {{Ended, 0}, {Started, Refusal}, {Ended, 0}};
+    // The host's start is queued before the continuation, which posts once it has looked up the device, and then
+    // finds the stream that it was to go on from replaced: it calls nothing.
+    const std::vector<Event> hostTakenFirst = {
+        {Started, 0}, {Started, ResultCode::Refused}, {PlaybackEvent::StreamStarted, 0}, {Ended, 0}};
+    std::vector<Case> vecCases;
+    for (const Kind enumKind : {Kind::Center, Kind::Device})
+    {
+        // Once c has played: in central storage past the last range, on the device still at c.
+        const std::pair<uint32_t, uint32_t> struLast =
+            enumKind == Kind::Center ? std::pair(UINT32_MAX, UINT32_MAX) : std::pair<uint32_t, uint32_t>(2, 0);
+        for (const bool bEvery : {false, true})
+        {
+            vecCases.push_back({enumKind, bEvery, Host::Nothing, ended, {0, 0}});
+            vecCases.push_back({enumKind, bEvery, Host::StartRefused, bothRefused, {0, 0}});
+            vecCases.push_back({enumKind, bEvery, Host::StartTaken, hostTaken, struLast});
+            vecCases.push_back({enumKind, bEvery, Host::StartRefusedWhileLooking, bothRefused, {0, 0}});
+            vecCases.push_back({enumKind, bEvery, Host::StartTakenWhileLooking, hostTakenFirst, struLast});
+            vecCases.push_back({enumKind, bEvery, Host::EndOfRenderingWhileLooking, endedTwice, {0, 0}});
+        }
+    }
+    for (const Case& c : vecCases)
+    {
+        const std::string strName = std::string(NameOf(c.enumKind)) + (c.bEvery ? ", every" : ", the first") +
+                                    " refused, " + HostNames[static_cast<int>(c.enumHost)];
+        NewPlayback();
+        const auto hostStart = [&]
+        {
+            // The device is asked directly first, then through the platform.
+            const bool bRefused = c.enumHost == Host::StartRefused || c.enumHost == Host::StartRefusedWhileLooking;
+            for (int32_t i = 0; bRefused && i < (c.enumKind == Kind::Device ? 2 : 1); ++i)
+            {
+                platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+            }
+            Set(c.enumKind, 31);
+            pPlayback->StartPlayback();
+        };
+        int32_t iContinuations = 0;
+        platform.OnCall(StandIn::CPlatform::AnyCall,
+                        [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
+                        {
+                            if (call.Name().rfind("ZORVA_ContinuePlayback", 0) != 0)
+                            {
+                                return proceed();
+                            }
+                            const bool bFirst = iContinuations++ == 0;
+                            if (bFirst && (c.enumHost == Host::StartRefused || c.enumHost == Host::StartTaken))
+                            {
+                                hostStart();
+                            }
+                            return bFirst || c.bEvery ? Refusal : proceed();
+                        });
+        Set(c.enumKind, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        TakeEvents();
+        if (c.enumHost == Host::EndOfRenderingWhileLooking)
+        {
+            host.DuringNextDeviceInfo([&] { Push(RenderOver); });
+        }
+        else if (c.enumHost == Host::StartRefusedWhileLooking || c.enumHost == Host::StartTakenWhileLooking)
+        {
+            host.DuringNextDeviceInfo(hostStart);
+        }
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            Play();
+        }
+        EXPECT_EQ(iContinuations, c.enumHost == Host::StartTakenWhileLooking ? 0 : 1) << strName;
+        EXPECT_EQ(TakeEvents(), c.vecEvents) << strName;
+        uint32_t iFileIndex = 99;
+        uint32_t iSetIndex = 99;
+        pPlayback->GetPlaybackFileIndex(&iFileIndex, &iSetIndex);
+        EXPECT_EQ(std::pair(iFileIndex, iSetIndex), c.struPlaying) << strName;
+        platform.OnCall(StandIn::CPlatform::AnyCall, {});
+    }
+}
+
+TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
+{
+#ifdef KELVANE_OWN_ALLOCATOR
+    GTEST_SKIP() << "the library's allocations cannot be made to fail here";
+#else
+    struct Case
+    {
+        Kind enumKind;
+        Event struStarted; ///< Each start that the next start makes: itself and its continuations.
+        int32_t iStarts;
+    };
+    const Case cases[] = {
+        {Kind::Center, {PlaybackEvent::StartedByTime, 0}, 3},
+        {Kind::Device, {PlaybackEvent::StartedByTime, 0}, 3},
+        {Kind::File, {PlaybackEvent::StartedByFile, 0}, 1},
+    };
+    for (const Case& c : cases)
+    {
+        int32_t iFailures = 0;
+        for (int64_t nStep = 0;; ++nStep)
+        {
+            NewPlayback();
+            Set(c.enumKind, 12);
+            bool bFailed = false;
+            tl_nAllocationsBeforeFailure = nStep;
+            try
+            {
+                pPlayback->StartPlayback();
+            }
+            catch (const std::bad_alloc&)
+            {
+                bFailed = true;
+            }
+            tl_nAllocationsBeforeFailure = -1;
+            if (!bFailed)
+            {
+                break;
+            }
+            ++iFailures;
+            RunAll();
+            TakeEvents();
+            // The next start plays to its end, moving on where it does, and ends once.
+            pPlayback->StartPlayback();
+            for (int32_t i = 0; i < 60; ++i)
+            {
+                Play();
+            }
+            const std::vector<Event> vecEvents = TakeEvents();
+            EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), c.struStarted), c.iStarts)
+                << NameOf(c.enumKind) << ", allocation " << nStep;
+            EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::RenderOver, 0)), 1)
+                << NameOf(c.enumKind) << ", allocation " << nStep;
+        }
+        EXPECT_GT(iFailures, 10) << NameOf(c.enumKind);
+    }
+#endif
 }
 
 } // namespace

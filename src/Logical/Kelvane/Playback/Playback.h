@@ -26,6 +26,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Kelvane
@@ -249,8 +250,6 @@ private:
         std::optional<PlaybackSource> enumLastToPlatform; ///< The kind whose start the platform took last, if any.
     };
 
-    using ChoiceHold = CStartChoices::Hold;
-
     /// The result of an event that has none.
     static constexpr int32_t NoResult = -1;
 
@@ -291,7 +290,8 @@ private:
     int32_t Start(const LogSite& struCaller);
     /// Gives the result of `start`, or `Refused` when a stop came before it or undoes it. `start` gives the platform's
     /// answer: when that refuses, what plays stays as it was, and so does what the start chose, if it still holds
-    /// that choice; the same when a stop came before it. A continuation has not joined the run, and holds no choice.
+    /// that choice; the same when a stop came before it. A continuation has not joined the run; it is not called
+    /// either once a start that began after it has been taken, since the stream it goes on from is gone.
     int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, std::optional<uint64_t> nChoice,
                                const std::function<int32_t()>& start);
     /// Under the record-list lock: a host's start is choosing or holds its choice, or a start is in its call.
@@ -305,13 +305,23 @@ private:
     /// Decides each as its push. Called without the record-list lock.
     void DecideRenderOvers(const std::vector<LogSite>& vecPushes);
     // These take the record-list lock. A start begins its choice, makes it with the setters below, holds it when it
-    // posts its task, and ends it once the platform has answered.
-    ChoiceHold BeginChoice();
+    // posts its task, and ends it once the platform has answered. `CStartChoices` states the rule.
+    /// Gives the key of the choice begun, for `HoldChoice`, `DropChoice` or `AbandonChoice`.
+    uint64_t BeginChoice();
+    /// Under the record-list lock, for a continuation.
+    uint64_t BeginChoiceLocked();
     /// Gives the key of the hold, which the task hands back to `EndChoice`.
-    uint64_t HoldChoice(ChoiceHold struHold);
+    uint64_t HoldChoice(uint64_t nBegun);
+    /// For a start that gives up before it posts: what it chose stays.
+    void DropChoice(uint64_t nBegun);
+    /// For a start that an exception cut short before it held its choice: puts back what was chosen before, as a
+    /// refusal does. Does nothing once the choice is held.
+    void AbandonChoice(uint64_t nBegun);
     /// After a refusal, puts back what was chosen before, unless something has changed the choice since. Gives the run
     /// of an end of data that was set aside, once this start too has been refused and no other is unanswered.
-    std::optional<RunId> EndChoice(uint64_t nChoice, bool bRefused);
+    std::optional<RunId> EndChoice(uint64_t nChoice, bool bRefused, bool bContinuation = false);
+    /// Takes back a start's share of the run's kinds, unless a stop has ended that run.
+    void LeaveRun(RunId nRun, int32_t StreamKinds::*pKind);
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
     void SetDst(bool bDst);
@@ -329,17 +339,18 @@ private:
 
     // PlaybackStartByTime.cpp
     using ByTimeReq = PlaybackStartPlaybackByTimeReq;
-    int32_t HandlePlaybackByTime();
+    /// Begins the choice and gives it up when the start is cut short by an exception.
+    int32_t StartByTime();
+    int32_t HandlePlaybackByTime(uint64_t nBegun);
     void SetPlayingFile(const PlaybackFileParam& struFile);
     /// Narrows the playing file to the answer, and the file that a later start which chose meanwhile would put back;
     /// leaves another file or range alone.
     void NarrowPlayingFile(RunId nRun, const ByTimeReq& struReq, int64_t tBeginTime, int64_t tEndTime);
-    /// A host's start gives its hold on the choice; a continuation gives none.
+    /// Holds the choice begun, or drops it when it posts nothing.
     int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq,
-                                                                  const std::optional<ChoiceHold>& struHold);
+                                                                  uint64_t nBegun);
     void StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const ByTimeReq& struReq,
-                                                      const Dorvik::Device_Info& struDevice,
-                                                      std::optional<uint64_t> nChoice);
+                                                      const Dorvik::Device_Info& struDevice, uint64_t nChoice);
     int32_t OpenStream(const ByTimeReq& struReq, const Dorvik::Device_Info& struDevice,
                        PlaybackByTimeStartRecord& struRecord, PlaybackStartAnswer& struAnswer);
     int32_t StartThroughPlatform(const ByTimeReq& struReq, const Dorvik::Device_Info& struDevice,
@@ -362,10 +373,12 @@ private:
     void DeleteP2PMappings();
 
     // PlaybackStartByFile.cpp
-    int32_t HandlePlaybackByFile();
-    int32_t HandlePlaybackByOSS(const PlaybackFileParam& struFile, const ChoiceHold& struHold);
+    /// Begins the choice and gives it up when the start is cut short by an exception.
+    int32_t StartByFile();
+    int32_t HandlePlaybackByFile(uint64_t nBegun);
+    int32_t HandlePlaybackByOSS(const PlaybackFileParam& struFile, uint64_t nBegun);
     int32_t AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const PlaybackStartPlaybackByFileReq& struReq,
-                                                                  bool bKeepDstFlag, const ChoiceHold& struHold);
+                                                                  bool bKeepDstFlag, uint64_t nBegun);
     void StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const PlaybackStartPlaybackByFileReq& struReq,
                                                       const Dorvik::Device_Info& struDevice, uint64_t nChoice);
 
@@ -391,8 +404,9 @@ private:
 
     // PlaybackContinue.cpp
     void OnDataOverNotify(RunId nRun);
-    /// Moves the play position on, and gives the start for it. It calls the next two under the record-list lock.
-    std::optional<ByTimeReq> MoveOn(RunId nRun);
+    /// Moves the play position on, and gives the start for it with the key of the choice it began. It calls the next
+    /// two under the record-list lock.
+    std::optional<std::pair<ByTimeReq, uint64_t>> MoveOn(RunId nRun);
     std::optional<ByTimeReq> MoveToNextRange(const PlaybackByTimeParam& struRequest);
     std::optional<ByTimeReq> MoveToNextFile(const PlaybackByTimeParam& struRequest);
     int32_t GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, RecordFileInfo& struRange, int64_t& tPlayTime);
@@ -501,6 +515,7 @@ private:
     StreamKinds m_struStartedKinds; ///< What the current run was asked to start.
     std::atomic<RunId> m_nRun{0};   ///< The current run. May be read without the lock.
     CStartChoices m_startChoices;
+    bool m_bLastPlays = false; ///< The platform refused to continue from what plays to what follows.
 
     norv::NMutex m_mutexMapping;
     // Guarded by m_mutexMapping. An empty key names a mapping too.

@@ -82,15 +82,26 @@ PlaybackStartPlaybackByTimeReq MakeContinueRequest(const PlaybackByTimeParam& st
 
 void CPlayback::OnDataOverNotify(RunId nRun)
 {
-    if (const auto struReq = MoveOn(nRun))
+    const auto struNext = MoveOn(nRun);
+    if (!struNext)
     {
-        KELVANE_LOG(Detail, "OnDataOverNotify enumCurStreamType = %d enumStreamType = %d", struReq->enumCurStreamType,
-                    struReq->enumStreamType);
-        AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, *struReq, std::nullopt);
+        return;
+    }
+    const auto& [struReq, nBegun] = *struNext;
+    try
+    {
+        KELVANE_LOG(Detail, "OnDataOverNotify enumCurStreamType = %d enumStreamType = %d", struReq.enumCurStreamType,
+                    struReq.enumStreamType);
+        AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, struReq, nBegun);
+    }
+    catch (...)
+    {
+        AbandonChoice(nBegun);
+        throw;
     }
 }
 
-std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
+std::optional<std::pair<PlaybackStartPlaybackByTimeReq, uint64_t>> CPlayback::MoveOn(RunId nRun)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     // Until the stream of the last start that the platform took has begun, an end of data is an older stream's.
@@ -105,16 +116,38 @@ std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveOn(RunId nRun)
         return std::nullopt;
     }
     // While a file or a local file plays, the source may already be that of the next start.
-    if (m_enumStreamSource != PlaybackSource::ByTime || m_pInfo->GetSource() != PlaybackSource::ByTime)
+    if (m_enumStreamSource != PlaybackSource::ByTime || m_pInfo->GetSource() != PlaybackSource::ByTime || m_bLastPlays)
     {
         return std::nullopt;
     }
     const PlaybackByTimeParam struRequest = m_pInfo->GetByTimeParam();
-    if (struRequest.iRecordSource == RecordSource::Center)
+    const bool bCenter = struRequest.iRecordSource == RecordSource::Center;
+    if (!bCenter && !MovesOnByFile(struRequest))
     {
-        return MoveToNextRange(struRequest);
+        return std::nullopt;
     }
-    return MovesOnByFile(struRequest) ? MoveToNextFile(struRequest) : std::nullopt;
+    // What the continuation moves to does not play until the platform takes it.
+    const uint64_t nBegun = BeginChoiceLocked();
+    std::optional<PlaybackStartPlaybackByTimeReq> struReq;
+    try
+    {
+        struReq = bCenter ? MoveToNextRange(struRequest) : MoveToNextFile(struRequest);
+        if (struReq && bCenter)
+        {
+            m_startChoices.NotePlayTimes(nBegun, struRequest.tPlayTime, struReq->tPlayTime);
+        }
+    }
+    catch (...)
+    {
+        AbandonChoice(nBegun);
+        throw;
+    }
+    if (!struReq)
+    {
+        DropChoice(nBegun);
+        return std::nullopt;
+    }
+    return std::pair(std::move(*struReq), nBegun);
 }
 
 std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveToNextRange(const PlaybackByTimeParam& struRequest)
@@ -223,7 +256,7 @@ int32_t CPlayback::GetPlaybackNextFileParam(const PlaybackByTimeParam& struReque
 
 bool CPlayback::HasMoreToPlay()
 {
-    if (m_enumStreamSource != PlaybackSource::ByTime || m_pInfo->GetSource() != PlaybackSource::ByTime)
+    if (m_enumStreamSource != PlaybackSource::ByTime || m_pInfo->GetSource() != PlaybackSource::ByTime || m_bLastPlays)
     {
         return false;
     }

@@ -9,6 +9,7 @@
 #include <ZORVA/Access.h>
 
 #include <iterator>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -56,29 +57,41 @@ int32_t CPlayback::Start(const LogSite& struCaller)
         const norv::NMutexGuard lock(m_mutexRecordList);
         m_startChoices.BeginChoosing();
     }
+    const auto endChoosing = [&]
+    {
+        {
+            const norv::NMutexGuard lock(m_mutexRecordList);
+            m_startChoices.EndChoosing();
+        }
+        // A start that posted nothing replaces no stream: what it set aside moves on from what plays.
+        if (const std::optional<RunId> nDataOverRun = TakeDataOverSetAside())
+        {
+            OnDataOverNotify(*nDataOverRun);
+        }
+        DecideRenderOvers(TakeHeldRenderOvers());
+    };
     int32_t iResult = ResultCode::Ok;
-    switch (m_pInfo->GetSource())
+    try
     {
-    case PlaybackSource::ByTime:
-        iResult = HandlePlaybackByTime();
-        break;
-    case PlaybackSource::ByFile:
-        iResult = HandlePlaybackByFile();
-        break;
-    case PlaybackSource::LocalFile:
-        AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
-        break;
+        switch (m_pInfo->GetSource())
+        {
+        case PlaybackSource::ByTime:
+            iResult = StartByTime();
+            break;
+        case PlaybackSource::ByFile:
+            iResult = StartByFile();
+            break;
+        case PlaybackSource::LocalFile:
+            AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
+            break;
+        }
     }
+    catch (...) // Memory ran out: the start posted nothing, and chooses no longer.
     {
-        const norv::NMutexGuard lock(m_mutexRecordList);
-        m_startChoices.EndChoosing();
+        endChoosing();
+        throw;
     }
-    // A start that posted nothing replaces no stream: what it set aside moves on from what plays.
-    if (const std::optional<RunId> nDataOverRun = TakeDataOverSetAside())
-    {
-        OnDataOverNotify(*nDataOverRun);
-    }
-    DecideRenderOvers(TakeHeldRenderOvers());
+    endChoosing();
 
     if (iResult == ResultCode::Ok)
     {
@@ -109,13 +122,14 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
     bool bStoppedBefore = false;
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
-        bStoppedBefore = IsStopped(nRun);
+        // A continuation goes on from a stream that a later start of the host's has replaced by now.
+        bStoppedBefore = IsStopped(nRun) || (!bJoinedRun && nChoice && m_startChoices.IsOvertaken(*nChoice));
         if (bStoppedBefore)
         {
             // What it chose never played, so an end of rendering held meanwhile is decided on what played before.
             if (nChoice)
             {
-                EndChoice(*nChoice, true);
+                nDataOverRun = EndChoice(*nChoice, true);
             }
             vecRenderOvers = TakeHeldRenderOvers();
         }
@@ -129,16 +143,28 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
     }
     if (bStoppedBefore)
     {
+        if (nDataOverRun)
+        {
+            OnDataOverNotify(*nDataOverRun);
+        }
         DecideRenderOvers(vecRenderOvers);
         return ResultCode::Refused;
     }
-    const int32_t iResult = start();
+    int32_t iResult = ResultCode::Refused;
+    try
+    {
+        iResult = start();
+    }
+    catch (const std::bad_alloc&) // The task has nobody to throw to: the start failed.
+    {
+        KELVANE_LOG(Error, "CPlayback::StartUnlessStopped() out of memory");
+    }
     {
         const norv::NMutexGuard lock(m_mutexRecordList);
         m_startChoices.SetInCall(false);
         if (nChoice)
         {
-            nDataOverRun = EndChoice(*nChoice, iResult != ZORVA_OK);
+            nDataOverRun = EndChoice(*nChoice, iResult != ZORVA_OK, !bJoinedRun);
         }
         if (iResult == ZORVA_OK)
         {
@@ -151,10 +177,9 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
         else
         {
             // The platform plays on what it played before, so that is still the stream that plays.
-            if (bJoinedRun && !IsStopped(nRun))
+            if (bJoinedRun)
             {
-                --(m_struStartedKinds.*
-                   (enumSource == PlaybackSource::LocalFile ? &StreamKinds::iLocal : &StreamKinds::iNetwork));
+                LeaveRun(nRun, enumSource == PlaybackSource::LocalFile ? &StreamKinds::iLocal : &StreamKinds::iNetwork);
             }
             m_nStreamRun = nStreamRunBefore;
             m_enumStreamSource = enumStreamSourceBefore;
@@ -194,26 +219,64 @@ void CPlayback::DecideRenderOvers(const std::vector<LogSite>& vecPushes)
     }
 }
 
-CPlayback::ChoiceHold CPlayback::BeginChoice()
+uint64_t CPlayback::BeginChoice()
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    return m_startChoices.Begin({m_pInfo->GetPlayPosition(), m_struFileParam, m_bDst});
+    return BeginChoiceLocked();
 }
 
-uint64_t CPlayback::HoldChoice(ChoiceHold struHold)
+uint64_t CPlayback::BeginChoiceLocked()
 {
-    const norv::NMutexGuard lock(m_mutexRecordList);
-    return m_startChoices.Keep(std::move(struHold));
+    const uint64_t nBegun =
+        m_startChoices.Begin({m_pInfo->GetPlayPosition(), m_struFileParam, m_bDst, m_bLastPlays, std::nullopt});
+    m_bLastPlays = false; // Whatever it chooses, that may go on.
+    return nBegun;
 }
 
-std::optional<RunId> CPlayback::EndChoice(uint64_t nChoice, bool bRefused)
+uint64_t CPlayback::HoldChoice(uint64_t nBegun)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    if (const std::optional<PlayingChoice> struBefore = m_startChoices.End(nChoice, bRefused))
+    return m_startChoices.Keep(nBegun);
+}
+
+void CPlayback::DropChoice(uint64_t nBegun)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    m_startChoices.Drop(nBegun);
+}
+
+void CPlayback::AbandonChoice(uint64_t nBegun)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (m_startChoices.IsBegun(nBegun))
+    {
+        EndChoice(m_startChoices.Keep(nBegun), true);
+    }
+}
+
+void CPlayback::LeaveRun(RunId nRun, int32_t StreamKinds::*pKind)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (!IsStopped(nRun))
+    {
+        --(m_struStartedKinds.*pKind);
+    }
+}
+
+std::optional<RunId> CPlayback::EndChoice(uint64_t nChoice, bool bRefused, bool bContinuation)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (std::optional<PlayingChoice> struBefore = m_startChoices.End(nChoice, bRefused, bContinuation))
     {
         m_pInfo->SetPlayPosition(struBefore->struPosition);
-        m_struFileParam = struBefore->struFile;
+        m_struFileParam = std::move(struBefore->struFile);
         m_bDst = struBefore->bDst;
+        m_bLastPlays = struBefore->bLast;
+        // Unless the host has set another since.
+        if (struBefore->struPlayTimes && m_pInfo->GetByTimeParam().tPlayTime == struBefore->struPlayTimes->second)
+        {
+            m_pInfo->SetPlayTime(struBefore->struPlayTimes->first);
+        }
     }
     return bRefused ? m_startChoices.TakeDataOver() : std::nullopt;
 }
@@ -295,7 +358,16 @@ void CPlayback::ApplyDecodeSettings(int32_t iDecodeMode)
 
 void CPlayback::AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK()
 {
-    PostToStream(JoinRun(&StreamKinds::iLocal), &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK);
+    const RunId nRun = JoinRun(&StreamKinds::iLocal);
+    try
+    {
+        PostToStream(nRun, &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK);
+    }
+    catch (...) // Memory ran out: nothing was posted.
+    {
+        LeaveRun(nRun, &StreamKinds::iLocal);
+        throw;
+    }
 }
 
 void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun)

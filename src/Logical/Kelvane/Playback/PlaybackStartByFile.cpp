@@ -55,17 +55,31 @@ bool IsSecurityKeyAvailable(const LogSite& struCaller, int32_t iSdkHandle, const
 
 } // namespace
 
-int32_t CPlayback::HandlePlaybackByFile()
+int32_t CPlayback::StartByFile()
 {
-    const ChoiceHold struHold = BeginChoice();
+    const uint64_t nBegun = BeginChoice();
+    try
+    {
+        return HandlePlaybackByFile(nBegun);
+    }
+    catch (...)
+    {
+        AbandonChoice(nBegun);
+        throw;
+    }
+}
+
+int32_t CPlayback::HandlePlaybackByFile(uint64_t nBegun)
+{
     const PlaybackFileParam struFile = m_pInfo->GetByFileParam();
     if (RecordSource::IsCloud(struFile.iRecordSource))
     {
-        return HandlePlaybackByOSS(struFile, struHold);
+        return HandlePlaybackByOSS(struFile, nBegun);
     }
     if (struFile.iRecordSource != RecordSource::Device && struFile.iRecordSource != RecordSource::Center)
     {
         KELVANE_LOG(Error, "Record Source not support! SourceType: %d", struFile.iRecordSource);
+        DropChoice(nBegun);
         return ResultCode::Refused;
     }
 
@@ -79,10 +93,10 @@ int32_t CPlayback::HandlePlaybackByFile()
     struReq.tEndTime = struFile.tEndTime;
     struReq.iRecordSource = struFile.iRecordSource;
     struReq.strChannelId = m_pInfo->GetChannelId();
-    return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, false, struHold);
+    return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, false, nBegun);
 }
 
-int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, const ChoiceHold& struHold)
+int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, uint64_t nBegun)
 {
     const bool bHasTimes = struFile.tPlayTime != 0 && struFile.tEndTime != 0;
     PlaybackStartPlaybackByFileReq struReq =
@@ -98,15 +112,16 @@ int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, const 
         const int64_t tPlayTime = struFile.tPlayTime != 0 ? struFile.tPlayTime : struFile.tBeginTime;
         SetDst(StartsInDst(struDevice, tPlayTime, struFile.tEndTime));
     }
-    return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, true, struHold);
+    return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, true, nBegun);
 }
 
 int32_t CPlayback::AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const PlaybackStartPlaybackByFileReq& struReq,
-                                                                         bool bKeepDstFlag, const ChoiceHold& struHold)
+                                                                         bool bKeepDstFlag, uint64_t nBegun)
 {
     if (m_pIGroupManager == nullptr)
     {
         KELVANE_LOG(Error, "m_pIGroupManager is NULL");
+        DropChoice(nBegun);
         return ResultCode::Refused;
     }
     Dorvik::Device_Info struDevice = FetchDevice(m_pIGroupManager, struReq.strChannelId, m_iSdkHandle);
@@ -116,8 +131,23 @@ int32_t CPlayback::AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const P
     }
     CountPendingStarts(+1);
     const RunId nRun = JoinRun(&StreamKinds::iNetwork);
-    PostToStream(nRun, &CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK, struReq, std::move(struDevice),
-                 HoldChoice(struHold));
+    std::optional<uint64_t> nChoice;
+    try
+    {
+        nChoice = HoldChoice(nBegun);
+        PostToStream(nRun, &CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK, struReq, std::move(struDevice),
+                     *nChoice);
+    }
+    catch (...) // Memory ran out: nothing was posted.
+    {
+        if (nChoice)
+        {
+            EndChoice(*nChoice, true);
+        }
+        LeaveRun(nRun, &StreamKinds::iNetwork);
+        CountPendingStarts(-1);
+        throw;
+    }
     return ResultCode::Ok;
 }
 

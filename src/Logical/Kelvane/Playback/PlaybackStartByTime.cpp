@@ -110,9 +110,22 @@ void DeleteP2PMapping(int32_t iSdkHandle, const std::optional<std::string>& strK
 
 } // namespace
 
-int32_t CPlayback::HandlePlaybackByTime()
+int32_t CPlayback::StartByTime()
 {
-    const ChoiceHold struHold = BeginChoice();
+    const uint64_t nBegun = BeginChoice();
+    try
+    {
+        return HandlePlaybackByTime(nBegun);
+    }
+    catch (...)
+    {
+        AbandonChoice(nBegun);
+        throw;
+    }
+}
+
+int32_t CPlayback::HandlePlaybackByTime(uint64_t nBegun)
+{
     const PlaybackByTimeParam struRequest = m_pInfo->GetByTimeParam();
     PlaybackStartPlaybackByTimeReq struReq;
     PlaybackFileParam struFile;
@@ -139,9 +152,19 @@ int32_t CPlayback::HandlePlaybackByTime()
     }
     else
     {
+        DropChoice(nBegun);
         return ResultCode::Refused;
     }
-    return AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(JoinRun(&StreamKinds::iNetwork), struReq, struHold);
+    const RunId nRun = JoinRun(&StreamKinds::iNetwork);
+    try
+    {
+        return AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, struReq, nBegun);
+    }
+    catch (...)
+    {
+        LeaveRun(nRun, &StreamKinds::iNetwork);
+        throw;
+    }
 }
 
 void CPlayback::SetPlayingFile(const PlaybackFileParam& struFile)
@@ -153,25 +176,38 @@ void CPlayback::SetPlayingFile(const PlaybackFileParam& struFile)
 
 int32_t CPlayback::AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun,
                                                                          const PlaybackStartPlaybackByTimeReq& struReq,
-                                                                         const std::optional<ChoiceHold>& struHold)
+                                                                         uint64_t nBegun)
 {
     if (m_pIGroupManager == nullptr)
     {
         KELVANE_LOG(Error, "m_pIGroupManager is NULL");
+        DropChoice(nBegun);
         return ResultCode::Refused;
     }
     CountPendingStarts(+1);
-    Dorvik::Device_Info struDevice = FetchDevice(m_pIGroupManager, struReq.strChannelId, m_iSdkHandle);
-    SetDst(StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
-    const std::optional<uint64_t> nChoice = struHold ? std::optional(HoldChoice(*struHold)) : std::nullopt;
-    PostToStream(nRun, &CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK, struReq, std::move(struDevice),
-                 nChoice);
+    std::optional<uint64_t> nChoice;
+    try
+    {
+        Dorvik::Device_Info struDevice = FetchDevice(m_pIGroupManager, struReq.strChannelId, m_iSdkHandle);
+        SetDst(StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
+        nChoice = HoldChoice(nBegun);
+        PostToStream(nRun, &CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK, struReq, std::move(struDevice),
+                     *nChoice);
+    }
+    catch (...) // Memory ran out: nothing was posted.
+    {
+        if (nChoice)
+        {
+            EndChoice(*nChoice, true);
+        }
+        CountPendingStarts(-1);
+        throw;
+    }
     return ResultCode::Ok;
 }
 
 void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const PlaybackStartPlaybackByTimeReq& struReq,
-                                                             const Dorvik::Device_Info& struDevice,
-                                                             std::optional<uint64_t> nChoice)
+                                                             const Dorvik::Device_Info& struDevice, uint64_t nChoice)
 {
     auto struRecord = MakeStartRecord<PlaybackByTimeStartRecord>();
     DescribeStream(struReq, struDevice, struRecord);

@@ -1,13 +1,21 @@
 #include "Playback/StartChoices.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Kelvane
 {
 
-uint64_t CStartChoices::Keep(Hold struHold)
+uint64_t CStartChoices::Begin(PlayingChoice struCurrent)
 {
-    if (m_struLastUnplayed && struHold.nBefore == m_struLastUnplayed->nOwn)
+    m_mapBegun.emplace(++m_nLastBegun, Hold{m_nChanges, m_nChanges, std::move(struCurrent)});
+    return m_nLastBegun;
+}
+
+uint64_t CStartChoices::Keep(uint64_t nBegun)
+{
+    Hold struHold = std::move(m_mapBegun.at(nBegun));
+    if (m_struLastUnplayed && ChoseOver(struHold, *m_struLastUnplayed))
     {
         // It chose over the choice of a start that never played, while that start was answered.
         struHold.struBefore = m_struLastUnplayed->struBefore;
@@ -17,29 +25,37 @@ uint64_t CStartChoices::Keep(Hold struHold)
     struHold.nOwn = ++m_nChanges;
     const uint64_t nKey = struHold.nOwn;
     m_mapHolds.insert_or_assign(nKey, std::move(struHold));
+    m_mapBegun.erase(nBegun);
     return nKey;
 }
 
-std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused)
+std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bool bContinuation)
 {
     const auto it = m_mapHolds.find(nKey);
     if (it == m_mapHolds.end())
     {
         return std::nullopt;
     }
-    const Hold struHold = std::move(it->second);
+    Hold struHold = std::move(it->second);
     const auto itNext = m_mapHolds.erase(it);
     if (!bRefused)
     {
         m_nDataOver.reset(); // Its stream has been replaced, or its run ended.
+        m_nLatestTakenBefore = std::max(m_nLatestTakenBefore, struHold.nBefore);
         return std::nullopt;
     }
+    if (m_nLatestTakenBefore > struHold.nBefore) // It is overtaken.
+    {
+        return std::nullopt; // A start that began after this one and chose over its choice plays.
+    }
+    // The platform plays on what played before, and nothing after it.
+    struHold.struBefore.bLast |= bContinuation;
     m_struLastUnplayed = struHold;
     if (struHold.nOwn == m_nChanges)
     {
         return struHold.struBefore;
     }
-    if (itNext != m_mapHolds.end() && itNext->second.nBefore == struHold.nOwn)
+    if (itNext != m_mapHolds.end() && ChoseOver(itNext->second, struHold))
     {
         // A later start chose over this one's choice, which never played.
         itNext->second.struBefore = struHold.struBefore;
@@ -50,9 +66,12 @@ std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused)
 
 void CStartChoices::ChangeHeldFiles(const std::function<void(PlaybackFileParam&)>& change)
 {
-    for (auto& [nKey, struHold] : m_mapHolds)
+    for (auto* pHolds : {&m_mapBegun, &m_mapHolds})
     {
-        change(struHold.struBefore.struFile);
+        for (auto& [nKey, struHold] : *pHolds)
+        {
+            change(struHold.struBefore.struFile);
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Kelvane
@@ -23,16 +24,21 @@ struct PlayingChoice
     PlayPosition struPosition;
     PlaybackFileParam struFile;
     bool bDst = true;
+    /// The platform refused to continue from it to what follows, so it is the last that plays.
+    bool bLast = false;
+    /// For a continuation to the next range: the stored play time before it, and the one it stored.
+    std::optional<std::pair<int64_t, int64_t>> struPlayTimes;
 };
 
 /// The starts whose choice of what plays the platform has not answered yet.
 ///
-/// A start notes the choice before it (`Begin`), makes its own with writes that each count as a change
-/// (`CountChange`), holds it when it posts its task (`Hold`), and ends the hold once the platform has answered
-/// (`End`). A refusal puts back what was chosen before, unless something has changed the choice since; a later start
-/// that chose over the refused one's choice puts back, if refused too, what was chosen before both. While a start
-/// chooses, holds its choice or is in its call, nobody knows which stream an end of rendering or of data belongs to:
-/// such ends wait here and are taken once no start is unanswered.
+/// A start, the host's or a continuation, notes the choice before it (`Begin`), makes its own with writes that each
+/// count as a change (`CountChange`), holds it when it posts its task (`Keep`), and ends the hold once the platform
+/// has answered (`End`). A refusal puts back what was chosen before, unless something has changed the choice since; a
+/// later start that began while the refused one chose puts back, if refused too, what was chosen before both. A
+/// refused continuation puts back what played as the last that plays. While a start chooses, holds its choice or is in
+/// its call, nobody knows which stream an end of rendering or of data belongs to: such ends wait here and are taken
+/// once no start is unanswered.
 ///
 /// Not locked: its owner guards it.
 class CStartChoices
@@ -53,19 +59,29 @@ public:
     void BeginChoosing() { ++m_iChoosing; }
     void EndChoosing() { --m_iChoosing; }
 
-    Hold Begin(PlayingChoice struCurrent) const { return {m_nChanges, m_nChanges, std::move(struCurrent)}; }
+    /// Gives the key of the choice begun, which `Keep` or `Drop` takes.
+    uint64_t Begin(PlayingChoice struCurrent);
     /// Gives the key of the hold, which the task hands back to `End`.
-    uint64_t Keep(Hold struHold);
+    uint64_t Keep(uint64_t nBegun);
+    /// For a start that gives up before it posts anything: what it chose stays.
+    void Drop(uint64_t nBegun) { m_mapBegun.erase(nBegun); }
+    bool IsBegun(uint64_t nBegun) const { return m_mapBegun.count(nBegun) != 0; }
+    void NotePlayTimes(uint64_t nBegun, int64_t tBefore, int64_t tMoved)
+    {
+        m_mapBegun.at(nBegun).struBefore.struPlayTimes = std::pair(tBefore, tMoved);
+    }
     /// Gives what a refusal puts back, if anything. A start that the platform took drops the end of data set aside.
-    std::optional<PlayingChoice> End(uint64_t nKey, bool bRefused);
-    /// Applies the change to the file that each held start would put back.
+    std::optional<PlayingChoice> End(uint64_t nKey, bool bRefused, bool bContinuation);
+    /// A start that began after this one's has been taken since.
+    bool IsOvertaken(uint64_t nKey) const { return m_nLatestTakenBefore > m_mapHolds.at(nKey).nBefore; }
+    /// Applies the change to the file that each start which has begun would put back.
     void ChangeHeldFiles(const std::function<void(PlaybackFileParam&)>& change);
 
     /// A start waits for the platform's answer in its call.
     void SetInCall(bool bInCall) { m_bInCall = bInCall; }
 
     /// A host's start is choosing or holds its choice, or a start is in its call.
-    bool AnyUnanswered() const { return m_iChoosing > 0 || !m_mapHolds.empty() || m_bInCall; }
+    bool AnyUnanswered() const { return m_iChoosing > 0 || !m_mapBegun.empty() || !m_mapHolds.empty() || m_bInCall; }
 
     void HoldRenderOver(const LogSite& struPush) { m_vecRenderOvers.push_back(struPush); }
     /// The pushes held, once no start is unanswered; until then nothing.
@@ -75,7 +91,16 @@ public:
     std::optional<RunId> TakeDataOver();
 
 private:
+    /// A hold whose `nBefore` lies after another's and not after that one's `nOwn` chose over that one's choice.
+    static bool ChoseOver(const Hold& struLater, const Hold& struEarlier)
+    {
+        return struEarlier.nBefore < struLater.nBefore && struLater.nBefore <= struEarlier.nOwn;
+    }
+
     uint64_t m_nChanges = 0;
+    uint64_t m_nLatestTakenBefore = 0; ///< The latest `nBefore` of a start that the platform took.
+    uint64_t m_nLastBegun = 0;
+    std::map<uint64_t, Hold> m_mapBegun; ///< Of the starts that choose, by the key that `Begin` gave.
     std::map<uint64_t, Hold> m_mapHolds; ///< Of the starts that are not answered yet, by their key.
     bool m_bInCall = false;
     int32_t m_iChoosing = 0; ///< Host's starts that choose and have no hold yet.

@@ -22,7 +22,8 @@ class CStreamQueue
 public:
     explicit CStreamQueue(CTaskQueue& taskQueue);
 
-    /// The task runs even when this queue is gone by then.
+    /// The task runs even when this queue is gone by then. When this throws, as it may when memory runs out, the task
+    /// never runs.
     void Post(RunId nRun, Task task);
 
 private:
