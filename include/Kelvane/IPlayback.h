@@ -304,7 +304,8 @@ public:
     virtual bool GetFisheyeEptzUpdateParams(uint64_t nUnused, std::vector<FisheyeEptzParam>* pParams) = 0;
     virtual bool SetFisheyeEptzUpdateParams(uint64_t nUnused, const std::vector<FisheyeEptzParam>& vecParams) = 0;
 
-    /// Opens a group of playbacks that run in step, and gives its handle; 0 on failure. The caller closes it.
+    /// Opens a group of playbacks that run in step, and gives the handle that the platform wrote, whatever its result:
+    /// 0 when it wrote none. The caller closes a handle that is not 0.
     virtual int64_t OpenPlayGroup() = 0;
     /// Posts the joining of a group, or with 0 the leaving of any, behind any start that was posted. Gives true; no
     /// event follows.

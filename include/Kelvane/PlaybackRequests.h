@@ -37,7 +37,7 @@ constexpr uint32_t Backward = 1;
 /// file of a channel set to the files of the sets before it, as they go on forwards to the sets after it.
 struct PlaybackByTimeParam
 {
-    int64_t tBeginTime = 0;                ///< Device records, backwards: where to end. 0 is the first file's begin.
+    int64_t tBeginTime = 0;                ///< Device records, backwards: where to end. 0 is the set's earliest begin.
     int64_t tPlayTime = 0;                 ///< Where to begin. Moving on through central storage overwrites it.
     int64_t tEndTime = 0;                  ///< Device records, forwards: where to end. 0 is the latest end in its set.
     int32_t iStreamType = StreamType::Any; ///< `Any` takes the lowest type that covers the play time.

@@ -227,8 +227,10 @@ TEST(RecordLists, PickPrefersTheAskedStreamTypeThenTheLowestThenTheFirstInTheDir
 
 TEST(RecordLists, FirstFileRunsFromThePlayTimeToTheRequestsEndOrTheEntrysLatest)
 {
-    // An alarm recording inside a continuous one begins last and ends first.
-    const RecordFileSet struSet = MakeFileSet({{File(100, 900), File(200, 300)}, {File(100, 200), File(200, 300)}});
+    // An alarm recording inside a continuous one begins last and ends first; a set that a host did not sort may list
+    // it first.
+    const RecordFileSet struSet = MakeFileSet(
+        {{File(100, 900), File(200, 300)}, {File(100, 200), File(200, 300)}, {File(600, 700), File(100, 900)}});
     const struct
     {
         int32_t iSet;
@@ -238,7 +240,8 @@ TEST(RecordLists, FirstFileRunsFromThePlayTimeToTheRequestsEndOrTheEntrysLatest)
     } cases[] = {
         {0, 0, 500, 0, 0, {500, 900}},   {0, 0, 250, 0, 0, {250, 900}},   {1, 0, 150, 0, 0, {150, 300}},
         {0, 0, 500, 700, 0, {500, 700}}, {0, 0, 250, 260, 0, {250, 260}}, {0, 0, 250, 0, 1, {100, 250}},
-        {0, 120, 250, 0, 1, {120, 250}},
+        {0, 120, 250, 0, 1, {120, 250}}, {2, 0, 500, 0, 1, {100, 500}},   {2, 0, 500, 0, 0, {500, 900}},
+        {2, 0, 650, 0, 1, {100, 650}},
     };
     for (const auto& c : cases)
     {

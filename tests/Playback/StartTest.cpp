@@ -249,10 +249,12 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
     EXPECT_EQ(flag(), 0);
 
     // A file of central storage is judged at its begin, a cloud file at the time that plays: its play time, or its
-    // begin when it has none.
+    // begin when it lacks a play time or an end, which sends it from its begin.
     const std::tuple<int32_t, int64_t, int64_t, int64_t, int32_t> files[] = {
         {6, 100000, 250000, 260000, 1}, {6, 100000, 120000, 260000, 0}, {9, 250000, 0, 260000, 1},
         {9, 100000, 0, 260000, 0},      {3, 100000, 250000, 260000, 0}, {3, 100000, 250000, -1, 1},
+        {9, 100000, 250000, 0, 0},      {6, 250000, 120000, 0, 1},      {9, 100000, -1, 0, 1},
+        {9, 100000, -1, 260000, 1},
     };
     for (const auto& [iRecordSource, tBeginTime, tPlayTime, tEndTime, iExpected] : files)
     {

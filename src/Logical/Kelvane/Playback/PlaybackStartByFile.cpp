@@ -108,8 +108,10 @@ int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, uint64
     if (const auto pTree = FindDeviceTree(m_pIGroupManager, m_iSdkHandle);
         pTree && pTree->GetDeviceInfo(struReq.strChannelId, struDevice))
     {
-        // A file without a play time plays from its begin.
-        const int64_t tPlayTime = struFile.tPlayTime != 0 ? struFile.tPlayTime : struFile.tBeginTime;
+        // Judged where it plays: without a play time and an end the file plays from its begin. An open play time
+        // counts as daylight-saving time wherever the file plays.
+        const int64_t tPlayTime =
+            bHasTimes || struFile.tPlayTime == OpenTime ? struFile.tPlayTime : struFile.tBeginTime;
         SetDst(StartsInDst(struDevice, tPlayTime, struFile.tEndTime));
     }
     return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, true, nBegun);

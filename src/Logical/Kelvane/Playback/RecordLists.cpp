@@ -439,15 +439,20 @@ PlaybackFileParam MakeFirstFileParam(const RecordFileSet& struSet, PlayPosition 
     const Files& vecFiles = FilesOf(struSet, struPosition.iCurFileCount);
     PlaybackFileParam struParam = MakeFileParamAt(struSet, struPosition);
     struParam.iStreamType = At(vecFiles, struPosition.iCurFileIndex).iStreamType;
+    // An open far end is the farthest that the entry's files reach, so that no start ends before it plays: of files
+    // that overlap, the one that begins last need not end last, and a set that was not sorted may begin with any file.
     if (struRequest.bBackPlay != 0)
     {
-        struParam.tBeginTime = struRequest.tBeginTime != 0 ? struRequest.tBeginTime : vecFiles.front().tBeginTime;
+        const auto earlierBegin = [](const RecordFileInfo& a, const RecordFileInfo& b)
+        { return a.tBeginTime < b.tBeginTime; };
+        struParam.tBeginTime = struRequest.tBeginTime != 0
+                                   ? struRequest.tBeginTime
+                                   : std::min_element(vecFiles.begin(), vecFiles.end(), earlierBegin)->tBeginTime;
         struParam.tEndTime = struRequest.tPlayTime;
     }
     else
     {
         struParam.tBeginTime = struRequest.tPlayTime;
-        // Of files that overlap, the one that begins last need not end last.
         const auto latestEnd = [](const RecordFileInfo& a, const RecordFileInfo& b) { return a.tEndTime < b.tEndTime; };
         struParam.tEndTime = struRequest.tEndTime != 0
                                  ? struRequest.tEndTime
