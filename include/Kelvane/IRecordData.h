@@ -89,8 +89,9 @@ public:
     /// while another such search runs. `IvsSearchEnded` follows; nothing announces a match.
     virtual uint32_t StartIvsRecordQuery(const IvsRecordQueryParam& struParam) = 0;
     /// Asks the platform to stop the latest intelligent search, running or not. Gives 0; `IvsSearchEnded` follows, and
-    /// a search that was under way reports its own end too. Destroying the object stops on the platform each search
-    /// that it started there and that has not ended, and reports nothing.
+    /// a search that was under way reports its own end too. Destroying the object stops on the platform each analysis
+    /// that a search of it opened and that neither a stop nor a failed frame query has ended, also one that a start
+    /// opened after a stop that came before it, and reports nothing.
     virtual int32_t StopIvsRecordQuery() = 0;
 
     /// Replaces the filtered and the display result, unfiltered, until they next follow the raw one.

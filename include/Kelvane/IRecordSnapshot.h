@@ -17,8 +17,8 @@ struct RecordSnapshotParam
     /// Its record source selects the way: the device is asked by time, central storage for a file, cloud storage for
     /// the first file of the first channel. Central storage takes, in the first channel set that has files, the first
     /// file that ends after the set's begin, or else that set's first file. It asks from the later of the two begins
-    /// (the set's and the file's) to the earlier of the two ends, or for a day from that begin when that span is
-    /// reversed.
+    /// (the set's and the file's) to the earlier of the two ends, or for 86,399 seconds from that begin when that span
+    /// is reversed.
     RecordFileSet struRecordFileSet;
 };
 

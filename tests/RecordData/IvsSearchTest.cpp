@@ -163,6 +163,15 @@ TEST_F(IvsSearchTest, ADestroyClosesTheAnalysisThatASearchLeftOpen)
              host.Pool().RunOne(); // The first start, which the stop overtook, opens an analysis.
          },
          nullptr, 2},
+        // The stop read the search's task id before the start set it, so it closed nothing that the start opened.
+        {"start inside an overtaking stop",
+         [&]
+         {
+             pData->StopIvsRecordQuery();
+             platform.DuringNext(StopCall, [&] { host.Pool().RunOne(); });
+             host.Pool().RunOne(1);
+         },
+         nullptr, 2},
         // A failed frame query ends the search without a stop, and nothing more is sent after it.
         {"failed frames", [&] { platform.FailNext(FramesCall, 50), RunAll(); }, nullptr, 0, 1},
     };

@@ -17,12 +17,6 @@ IvsRecordQueryParam CIvsSearch::GetParam() const
     return m_struIvsQueryParam;
 }
 
-void CIvsSearch::SetTaskId(const std::string& strTaskId)
-{
-    const boost::lock_guard<boost::mutex> lock(m_mtxIvsResults);
-    m_struIvsQueryParam.strTaskId = strTaskId;
-}
-
 bool CIvsSearch::EnterTask()
 {
     const boost::lock_guard<boost::mutex> lock(m_mtxAnalysis);
@@ -41,10 +35,26 @@ bool CIvsSearch::LeaveTask()
     return m_bAbandoned && m_iTasksRunning == 0 && std::exchange(m_bAnalysisOpen, false);
 }
 
-void CIvsSearch::SetOpen(bool bOpen)
+void CIvsSearch::Open(const std::string& strTaskId)
+{
+    const boost::lock_guard<boost::mutex> lockAnalysis(m_mtxAnalysis);
+    const boost::lock_guard<boost::mutex> lockParam(m_mtxIvsResults);
+    m_struIvsQueryParam.strTaskId = strTaskId;
+    m_bAnalysisOpen = true;
+}
+
+IvsRecordQueryParam CIvsSearch::GetParamForStop(bool& bClosesAnalysis) const
+{
+    const boost::lock_guard<boost::mutex> lockAnalysis(m_mtxAnalysis);
+    const boost::lock_guard<boost::mutex> lockParam(m_mtxIvsResults);
+    bClosesAnalysis = m_bAnalysisOpen;
+    return m_struIvsQueryParam;
+}
+
+void CIvsSearch::Close()
 {
     const boost::lock_guard<boost::mutex> lock(m_mtxAnalysis);
-    m_bAnalysisOpen = bOpen;
+    m_bAnalysisOpen = false;
 }
 
 bool CIvsSearch::Abandon()

@@ -26,7 +26,6 @@ public:
     void SetRunning(bool bRunning) { m_bIvsSearching = bRunning; }
 
     IvsRecordQueryParam GetParam() const;
-    void SetTaskId(const std::string& strTaskId);
 
     // The platform's analysis is open from a start that succeeded until a stop is sent or a frame query fails. A
     // teardown must not leave it open, and it may come while a task of the search runs: whichever of the two is last
@@ -36,7 +35,13 @@ public:
     bool EnterTask();
     /// Called as that task ends. True when the caller must now close the analysis.
     bool LeaveTask();
-    void SetOpen(bool bOpen);
+    /// The start succeeded: the platform's task id goes into the parameters, and its analysis is open.
+    void Open(const std::string& strTaskId);
+    /// The parameters for a stop, and whether they name the open analysis. A stop that read them before the start
+    /// gave its task id closes nothing that the start opened.
+    IvsRecordQueryParam GetParamForStop(bool& bClosesAnalysis) const;
+    /// A stop that closes it was sent, or a frame query failed.
+    void Close();
     /// Called by the teardown. True when the caller must now close the analysis.
     bool Abandon();
 
@@ -48,7 +53,8 @@ public:
 private:
     std::atomic<bool> m_bIvsSearching{false};
 
-    boost::mutex m_mtxAnalysis;
+    // Taken before m_mtxIvsResults when both are held.
+    mutable boost::mutex m_mtxAnalysis;
     // Guarded by m_mtxAnalysis.
     bool m_bAnalysisOpen = false;
     bool m_bAbandoned = false;

@@ -114,8 +114,7 @@ void CRecordData::HandleRecordStartIvsRecordsResponce(const IvsSearchPtr& pSearc
                    }
                    pSearch->SetRunning(true); // A stop that overtook the start has not stopped this analysis.
                    KELVANE_LOG(Info, "ZORVA_SmartAnalyzeStart begin Smart query");
-                   pSearch->SetTaskId(struAnswer.strTaskId);
-                   pSearch->SetOpen(true);
+                   pSearch->Open(struAnswer.strTaskId);
                    AddRecordQueryIvsRecordsToMessageLoopForPlayBackRestSDK(pSearch);
                });
 }
@@ -130,7 +129,7 @@ void CRecordData::RecordQueryIvsRecordsMessageLoopCallbackForSDK(const IvsSearch
                    const int32_t iResult = RecordQueryIvsRecords(struParam, struBatch);
                    if (iResult != ZORVA_OK)
                    {
-                       pSearch->SetOpen(false); // The search ends without a stop.
+                       pSearch->Close(); // The search ends without a stop.
                        EndIvsSearch(*pSearch, IvsSearchEnd::FramesFailed, struParam.strChannelId, iResult);
                        return;
                    }
@@ -151,9 +150,13 @@ void CRecordData::RecordStopIvsRecordsMessageLoopCallbackForSDK(const IvsSearchP
     RunIvsTask(pSearch,
                [&]
                {
-                   const IvsRecordQueryParam struParam = pSearch->GetParam();
+                   bool bClosesAnalysis = false;
+                   const IvsRecordQueryParam struParam = pSearch->GetParamForStop(bClosesAnalysis);
                    const bool bStopped = SendIvsStop(struParam);
-                   pSearch->SetOpen(false);
+                   if (bClosesAnalysis)
+                   {
+                       pSearch->Close();
+                   }
                    EndIvsSearch(*pSearch, bStopped ? IvsSearchEnd::Stopped : IvsSearchEnd::StopFailed,
                                 struParam.strChannelId);
                });
