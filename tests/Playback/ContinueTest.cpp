@@ -576,10 +576,44 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
         EXPECT_EQ(PlayToEnd(), ranges);
     }
 
-    // The same while a start of c, or the move from a to b, waits for the platform's answer: in its call, in the
-    // queue, or, for the move, while it looks up the device before it holds its choice. The set moves the file that a
-    // refusal puts back as well: a plays on, and b and c follow it, or, after a refused move, a is the last that plays.
-    // Each case gives the position once answered, and every range asked for.
+    // A file played by file finds its place in the new set, also during the call of a start by file.
+    RecordFileSet struMoved = struSet;
+    struMoved.vecAllRecordFiles.insert(struMoved.vecAllRecordFiles.begin(), ChannelRecordFiles());
+    for (const std::optional<int32_t> iAnswer : {std::optional<int32_t>(), {0}, {StandIn::PlatformError::NotFound}})
+    {
+        SCOPED_TRACE(iAnswer.value_or(-1));
+        NewPlayback();
+        PlaybackFileParam struFile;
+        struFile.iRecordSource = RecordSource::Center;
+        struFile.tBeginTime = T + 10;
+        struFile.tEndTime = T + 16;
+        pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, struFile);
+        pPlayback->SetRecordFileSet(struSet);
+        if (iAnswer)
+        {
+            platform.OnNextCall("ZORVA_StartPlaybackByFileEx",
+                                [&](const StandIn::CCall&, const auto& proceed)
+                                {
+                                    pPlayback->UpdateRecordFileSet(struMoved);
+                                    return *iAnswer != 0 ? *iAnswer : proceed();
+                                });
+            pPlayback->StartPlayback();
+            EXPECT_THAT(TakeEvents(), testing::Contains(Event(4, *iAnswer)));
+        }
+        else
+        {
+            pPlayback->UpdateRecordFileSet(struMoved);
+        }
+        EXPECT_EQ(Position(), std::pair(0, 1));
+    }
+}
+
+TEST_F(ContinueTest, NewSetWhileAStartOrAMoveWaitsForItsAnswerKeepsWhatPlaysAndWhatFollows)
+{
+    // Playing a, the same set with a file in front comes while a start of c, or the move from a to b, waits for the
+    // platform's answer: in its call, in the queue, or, for the move, while it looks up the device before it holds its
+    // choice. The set moves the file that a refusal puts back as well: a plays on, and b and c follow it, or, after a
+    // refused move, a is the last that plays. Each case gives the position once answered, and every range asked for.
     enum class Window
     {
         StartInCall,
@@ -712,37 +746,6 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
         const std::vector<Event> vecEvents = TakeEvents();
         EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(3, 0)), 1);
         EXPECT_EQ(vecEvents.back(), Event(3, 0));
-    }
-
-    // A file played by file finds its place in the new set, also during the call of a start by file.
-    RecordFileSet struMoved = struSet;
-    struMoved.vecAllRecordFiles.insert(struMoved.vecAllRecordFiles.begin(), ChannelRecordFiles());
-    for (const std::optional<int32_t> iAnswer : {std::optional<int32_t>(), {0}, {StandIn::PlatformError::NotFound}})
-    {
-        SCOPED_TRACE(iAnswer.value_or(-1));
-        NewPlayback();
-        PlaybackFileParam struFile;
-        struFile.iRecordSource = RecordSource::Center;
-        struFile.tBeginTime = T + 10;
-        struFile.tEndTime = T + 16;
-        pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, struFile);
-        pPlayback->SetRecordFileSet(struSet);
-        if (iAnswer)
-        {
-            platform.OnNextCall("ZORVA_StartPlaybackByFileEx",
-                                [&](const StandIn::CCall&, const auto& proceed)
-                                {
-                                    pPlayback->UpdateRecordFileSet(struMoved);
-                                    return *iAnswer != 0 ? *iAnswer : proceed();
-                                });
-            pPlayback->StartPlayback();
-            EXPECT_THAT(TakeEvents(), testing::Contains(Event(4, *iAnswer)));
-        }
-        else
-        {
-            pPlayback->UpdateRecordFileSet(struMoved);
-        }
-        EXPECT_EQ(Position(), std::pair(0, 1));
     }
 }
 
