@@ -49,7 +49,6 @@ protected:
     Lines PlayToEnd()
     {
         runtime.AdvanceClock(60000);
-        const auto text = [](int64_t tUtc) { return tUtc != 0 ? std::to_string(tUtc - Utc(T)) + " " : "- "; };
         Lines vecRanges;
         std::vector<Event> vecExpected;
         for (const StandIn::CCall& call : platform.Calls())
@@ -57,7 +56,7 @@ protected:
             if (call.Name() == (vecRanges.empty() ? "ZORVA_StartPlaybackByTimeEx" : ContinueCall))
             {
                 const auto r = call.Record<PlaybackByTimeStartRecord>(1);
-                vecRanges.push_back(text(r.tBeginTime) + text(r.tPlayTime) + text(r.tEndTime) + r.szFileName);
+                vecRanges.push_back(Describe(call));
                 vecExpected.insert(vecExpected.end(), {{5, 0}, {10, 0}});
                 EXPECT_EQ(r.iBackPlay, struRequest.bBackPlay);
                 EXPECT_EQ(r.iRecordSource, struRequest.iRecordSource);
@@ -68,6 +67,14 @@ protected:
         EXPECT_EQ(TakeEvents(), vecExpected);
         EXPECT_EQ(platform.Calls("ZORVA_SetDecode").size(), 1U);
         return vecRanges;
+    }
+
+    /// The range that a start or a continuation asks for: "begin play end name", "-" for 0.
+    static std::string Describe(const StandIn::CCall& call)
+    {
+        const auto r = call.Record<PlaybackByTimeStartRecord>(1);
+        const auto text = [](int64_t tUtc) { return tUtc != 0 ? std::to_string(tUtc - Utc(T)) + " " : "- "; };
+        return text(r.tBeginTime) + text(r.tPlayTime) + text(r.tEndTime) + r.szFileName;
     }
 
     std::pair<int32_t, int32_t> Position()
@@ -569,40 +576,177 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
         EXPECT_EQ(PlayToEnd(), ranges);
     }
 
-    // The same during the call of a start of c that the platform refuses: a plays on, then b and c.
-    NewPlayback();
-    Start(RecordSource::Center, 12);
-    RecordFileSet struLonger = struSet;
-    std::vector<RecordFileInfo>& vecFiles = struLonger.vecAllRecordFiles[0].vecVeskRecFiles;
-    vecFiles.insert(vecFiles.begin(), MakeFile(RecordSource::Center, T + 1, T + 5, "z"));
-    platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
-                        [&](const StandIn::CCall&, const auto&)
-                        {
-                            pPlayback->UpdateRecordFileSet(struLonger);
-                            return StandIn::PlatformError::NotFound;
-                        });
-    struRequest.tPlayTime = T + 30;
-    pPlayback->SetStreamParamByTime(ChannelId, DisplayValue, struRequest);
-    pPlayback->StartPlayback();
-    Settle();
-    EXPECT_EQ(Position(), std::pair(0, 0));
-    runtime.AdvanceClock(60000);
-    Lines vecNames;
-    for (const StandIn::CCall& call : platform.Calls(ContinueCall))
-    {
-        vecNames.emplace_back(call.Record<PlaybackByTimeStartRecord>(1).szFileName);
-    }
-    EXPECT_EQ(vecNames, (Lines{"b", "c"}));
-    EXPECT_EQ(TakeEvents().back(), Event(3, 0));
-
-    // A file played by file finds its place in the new set.
-    NewPlayback();
-    pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, PlaybackFileParam());
-    pPlayback->SetRecordFileSet(struSet);
+    // A file played by file finds its place in the new set, also during the call of a start by file.
     RecordFileSet struMoved = struSet;
     struMoved.vecAllRecordFiles.insert(struMoved.vecAllRecordFiles.begin(), ChannelRecordFiles());
-    pPlayback->UpdateRecordFileSet(struMoved);
-    EXPECT_EQ(Position(), std::pair(0, 1));
+    for (const std::optional<int32_t> iAnswer : {std::optional<int32_t>(), {0}, {StandIn::PlatformError::NotFound}})
+    {
+        SCOPED_TRACE(iAnswer.value_or(-1));
+        NewPlayback();
+        PlaybackFileParam struFile;
+        struFile.iRecordSource = RecordSource::Center;
+        struFile.tBeginTime = T + 10;
+        struFile.tEndTime = T + 16;
+        pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, struFile);
+        pPlayback->SetRecordFileSet(struSet);
+        if (iAnswer)
+        {
+            platform.OnNextCall("ZORVA_StartPlaybackByFileEx",
+                                [&](const StandIn::CCall&, const auto& proceed)
+                                {
+                                    pPlayback->UpdateRecordFileSet(struMoved);
+                                    return *iAnswer != 0 ? *iAnswer : proceed();
+                                });
+            pPlayback->StartPlayback();
+            EXPECT_THAT(TakeEvents(), testing::Contains(Event(4, *iAnswer)));
+        }
+        else
+        {
+            pPlayback->UpdateRecordFileSet(struMoved);
+        }
+        EXPECT_EQ(Position(), std::pair(0, 1));
+    }
+}
+
+TEST_F(ContinueTest, NewSetWhileAStartOrAMoveWaitsForItsAnswerKeepsWhatPlaysAndWhatFollows)
+{
+    // Playing a, the same set with a file in front comes while a start of c, or the move from a to b, waits for the
+    // platform's answer: in its call, in the queue, or, for the move, while it looks up the device before it holds its
+    // choice. The set moves the file that a refusal puts back as well: a plays on, and b and c follow it, or, after a
+    // refused move, a is the last that plays. Each case gives the position once answered, and every range asked for.
+    enum class Window
+    {
+        StartInCall,
+        StartQueued,
+        TwoStartsQueued, ///< Of c, then of b, answered alike.
+        MoveInCall,
+        MoveQueued,
+        MoveLookingUp,
+    };
+    constexpr const char* WindowNames[] = {
+        "a start of c in its call",  "a start of c in the queue",  "starts of c and b in the queue",
+        "the move to b in its call", "the move to b in the queue", "the move to b while it looks up the device"};
+    struct Case
+    {
+        int32_t iRecordSource;
+        Window enumWindow;
+        bool bRefused;
+        std::pair<int32_t, int32_t> struPosition;
+        Lines vecAsked;
+    };
+    const Case windows[] = {
+        {RecordSource::Device, Window::StartInCall, true, {1, 0}, {"30 30 33 ", "20 20 28 ", "28 28 33 "}},
+        {RecordSource::Device, Window::StartInCall, false, {3, 0}, {"30 30 33 "}},
+        {RecordSource::Device, Window::StartQueued, true, {1, 0}, {"30 30 33 ", "20 20 28 ", "28 28 33 "}},
+        {RecordSource::Device, Window::StartQueued, false, {3, 0}, {"30 30 33 "}},
+        {RecordSource::Device,
+         Window::TwoStartsQueued,
+         true,
+         {1, 0},
+         {"30 30 33 ", "21 21 33 ", "20 20 28 ", "28 28 33 "}},
+        {RecordSource::Device, Window::TwoStartsQueued, false, {2, 0}, {"30 30 33 ", "21 21 33 ", "28 28 33 "}},
+        {RecordSource::Device, Window::MoveInCall, true, {1, 0}, {"20 20 28 "}},
+        {RecordSource::Device, Window::MoveInCall, false, {2, 0}, {"20 20 28 ", "28 28 33 "}},
+        {RecordSource::Device, Window::MoveQueued, true, {1, 0}, {"20 20 28 "}},
+        {RecordSource::Device, Window::MoveQueued, false, {2, 0}, {"20 20 28 ", "28 28 33 "}},
+        {RecordSource::Device, Window::MoveLookingUp, true, {1, 0}, {"20 20 28 "}},
+        {RecordSource::Device, Window::MoveLookingUp, false, {2, 0}, {"20 20 28 ", "28 28 33 "}},
+        {RecordSource::Center, Window::StartInCall, true, {0, 0}, {"26 30 33 c", "20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Center, Window::StartInCall, false, {2, 0}, {"26 30 33 c"}},
+        {RecordSource::Center, Window::StartQueued, true, {0, 0}, {"26 30 33 c", "20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Center, Window::StartQueued, false, {2, 0}, {"26 30 33 c"}},
+        {RecordSource::Center,
+         Window::TwoStartsQueued,
+         true,
+         {0, 0},
+         {"26 30 33 c", "20 21 28 b", "20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Center, Window::TwoStartsQueued, false, {1, 0}, {"26 30 33 c", "20 21 28 b", "26 29 33 c"}},
+        {RecordSource::Center, Window::MoveInCall, true, {0, 0}, {"20 - 28 b"}},
+        {RecordSource::Center, Window::MoveInCall, false, {1, 0}, {"20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Center, Window::MoveQueued, true, {0, 0}, {"20 - 28 b"}},
+        {RecordSource::Center, Window::MoveQueued, false, {1, 0}, {"20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Center, Window::MoveLookingUp, true, {0, 0}, {"20 - 28 b"}},
+        {RecordSource::Center, Window::MoveLookingUp, false, {1, 0}, {"20 - 28 b", "26 29 33 c"}},
+    };
+    for (const Case& c : windows)
+    {
+        SCOPED_TRACE(testing::Message() << c.iRecordSource << ", " << WindowNames[static_cast<int>(c.enumWindow)]
+                                        << (c.bRefused ? ", refused" : ", taken"));
+        NewPlayback();
+        struRequest.bContinue = 1;
+        Start(c.iRecordSource, 12);
+        Settle();
+        RecordFileSet struLonger = struSet;
+        std::vector<RecordFileInfo>& vecFiles = struLonger.vecAllRecordFiles[0].vecVeskRecFiles;
+        vecFiles.insert(vecFiles.begin(), MakeFile(c.iRecordSource, T + 1, T + 5, "z"));
+        const auto update = [&] { pPlayback->UpdateRecordFileSet(struLonger); };
+        const auto answer = [&](bool bUpdateInCall)
+        {
+            return [&, bUpdateInCall](const StandIn::CCall&, const auto& proceed)
+            {
+                if (bUpdateInCall)
+                {
+                    update();
+                }
+                return c.bRefused ? StandIn::PlatformError::NotFound : proceed();
+            };
+        };
+        const auto startAt = [&](int64_t tPlayTime)
+        {
+            struRequest.tPlayTime = T + tPlayTime;
+            pPlayback->SetStreamParamByTime(ChannelId, DisplayValue, struRequest);
+            pPlayback->StartPlayback();
+        };
+        switch (c.enumWindow)
+        {
+        case Window::StartInCall:
+            platform.OnNextCall("ZORVA_StartPlaybackByTimeEx", answer(true));
+            startAt(30);
+            break;
+        case Window::StartQueued:
+            platform.OnNextCall("ZORVA_StartPlaybackByTimeEx", answer(false));
+            startAt(30);
+            update();
+            break;
+        case Window::TwoStartsQueued:
+            platform.OnNextCall("ZORVA_StartPlaybackByTimeEx", answer(false));
+            platform.OnNextCall("ZORVA_StartPlaybackByTimeEx", answer(false));
+            startAt(30);
+            startAt(21);
+            update();
+            break;
+        case Window::MoveInCall:
+            platform.OnNextCall(ContinueCall, answer(true));
+            SendMediaEvent(DataOver);
+            break;
+        case Window::MoveQueued:
+            platform.OnNextCall(ContinueCall, answer(false));
+            SendMediaEvent(DataOver);
+            host.Pool().RunOne();
+            update();
+            break;
+        case Window::MoveLookingUp:
+            platform.OnNextCall(ContinueCall, answer(false));
+            host.DuringNextDeviceInfo(update);
+            SendMediaEvent(DataOver);
+            break;
+        }
+        RunAll();
+        EXPECT_EQ(Position(), c.struPosition);
+        runtime.AdvanceClock(60000);
+        Lines vecAsked;
+        for (const StandIn::CCall& call : platform.Calls())
+        {
+            if (call.Name() == "ZORVA_StartPlaybackByTimeEx" || call.Name() == ContinueCall)
+            {
+                vecAsked.push_back(Describe(call));
+            }
+        }
+        EXPECT_EQ(vecAsked, c.vecAsked);
+        const std::vector<Event> vecEvents = TakeEvents();
+        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(3, 0)), 1);
+        EXPECT_EQ(vecEvents.back(), Event(3, 0));
+    }
 }
 
 TEST_F(ContinueTest, ContinueCarriesUtcCopiesAndReportsARefusal)

@@ -30,13 +30,22 @@ void CPlayback::UpdateRecordFileSet(const RecordFileSet& struFileSet)
     const norv::NMutexGuard lock(m_mutexRecordList);
     // By time from central storage, the position stands on a merged range, and the merged ranges stay.
     const bool bOnMergedRange = m_pInfo->GetByTimeParam().iRecordSource == RecordSource::Center;
-    if (const RecordFileInfo* pCurrent =
-            bOnMergedRange ? nullptr : FileAt(m_struRecordFileSet, m_pInfo->GetPlayPosition()))
+    if (!bOnMergedRange)
     {
-        if (const auto struPosition = FindSameFile(struFileSet, *pCurrent))
+        // Each file keeps its place under the index it has in the new set. That changes neither what plays nor what a
+        // start chose, so it is no change of the choice, and what a start that waits for its answer would put back
+        // moves with it.
+        const auto carryOver = [&](PlayPosition& struPosition)
         {
-            SetPlayPosition(*struPosition);
-        }
+            if (const RecordFileInfo* pFile = FileAt(m_struRecordFileSet, struPosition))
+            {
+                struPosition = FindSameFile(struFileSet, *pFile).value_or(struPosition);
+            }
+        };
+        PlayPosition struPosition = m_pInfo->GetPlayPosition();
+        carryOver(struPosition);
+        m_pInfo->SetPlayPosition(struPosition);
+        m_startChoices.ChangeHeldPositions(carryOver);
     }
     m_struRecordFileSet = struFileSet;
 }

@@ -75,6 +75,17 @@ void CStartChoices::ChangeHeldFiles(const std::function<void(PlaybackFileParam&)
     }
 }
 
+void CStartChoices::ChangeHeldPositions(const std::function<void(PlayPosition&)>& change)
+{
+    for (auto* pHolds : {&m_mapBegun, &m_mapHolds})
+    {
+        for (auto& [nKey, struHold] : *pHolds)
+        {
+            change(struHold.struBefore.struPosition);
+        }
+    }
+}
+
 std::vector<LogSite> CStartChoices::TakeRenderOvers()
 {
     return AnyUnanswered() ? std::vector<LogSite>{} : std::exchange(m_vecRenderOvers, {});

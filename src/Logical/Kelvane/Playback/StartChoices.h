@@ -36,9 +36,10 @@ struct PlayingChoice
 /// count as a change (`CountChange`), holds it when it posts its task (`Keep`), and ends the hold once the platform
 /// has answered (`End`). A refusal puts back what was chosen before, unless something has changed the choice since; a
 /// later start that began while the refused one chose puts back, if refused too, what was chosen before both. A
-/// refused continuation puts back what played as the last that plays. While a start chooses, holds its choice or is in
-/// its call, nobody knows which stream an end of rendering or of data belongs to: such ends wait here and are taken
-/// once no start is unanswered.
+/// refused continuation puts back what played as the last that plays. A new record-file set names the same files by
+/// other indexes: it moves every position held as it moves the one that plays, which is no change. While a start
+/// chooses, holds its choice or is in its call, nobody knows which stream an end of rendering or of data belongs to:
+/// such ends wait here and are taken once no start is unanswered.
 ///
 /// Not locked: its owner guards it.
 class CStartChoices
@@ -76,6 +77,8 @@ public:
     bool IsOvertaken(uint64_t nKey) const { return m_nLatestTakenBefore > m_mapHolds.at(nKey).nBefore; }
     /// Applies the change to the file that each start which has begun would put back.
     void ChangeHeldFiles(const std::function<void(PlaybackFileParam&)>& change);
+    /// Applies the change to the position that each start which has begun would put back.
+    void ChangeHeldPositions(const std::function<void(PlayPosition&)>& change);
 
     /// A start waits for the platform's answer in its call.
     void SetInCall(bool bInCall) { m_bInCall = bInCall; }
