@@ -15,7 +15,8 @@ struct RecordSnapshotParam
     std::string strPicturePath; ///< The file that the platform writes.
     int64_t nSnapshotValue = 0; ///< Handed to the platform with a central-storage file.
     /// Its record source selects the way: the device is asked by time, central storage for the first file that ends
-    /// after the set's begin, cloud storage for the first file of the first channel.
+    /// after the set's begin, cloud storage for the first file of the first channel. Times are held to those a
+    /// recording can have (RecordFile.h).
     RecordFileSet struRecordFileSet;
 };
 
@@ -41,7 +42,8 @@ public:
         int32_t iObjectHandle = 0;
         int32_t iKind = SnapshotKind::Record;
         /// `Ok` only when the picture was written. Otherwise the platform's error code, or `Refused` when the set has
-        /// no usable file. A set of a source that gives no pictures reports the error of its search, if it had one.
+        /// no usable file, or, from the device, when the set's begin is after its end: then nothing is asked. A set of
+        /// a source that gives no pictures reports the error of its search, if it had one.
         int32_t iResult = ResultCode::Ok;
         uint32_t iSequence = 0; ///< What the operation returned.
         std::string strPicturePath;
