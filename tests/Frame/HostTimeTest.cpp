@@ -1,15 +1,19 @@
 // Every operation that takes a time or a range, at the ends of int64 and reversed: what reaches the platform, and
 // whether it answers.
 
+#include "Frame/HostTime.h"
+#include "Frame/FileRequest.h"
 #include "Support/PlaybackTest.h"
 #include "Support/TempFolder.h"
 
+#include <Common/DeviceData.h>
 #include <Kelvane/IDownloadManager.h>
 #include <Kelvane/IRecordAbstract.h>
 #include <Kelvane/IRecordData.h>
 #include <Kelvane/IRecordLock.h>
 #include <Kelvane/IRecordSnapshot.h>
 #include <Kelvane/IRecordTag.h>
+#include <StandIn/Host.h>
 #include <StandIn/Recordings.h>
 #include <ZORVA/Download.h>
 #include <ZORVA/Playback.h>
@@ -374,6 +378,62 @@ TEST_F(HostTimeTest, ASearchOfAThousandYearsKeepsItsChunksAndOneFromBeforeTimeFi
     EXPECT_EQ(search(Min, T + Day), std::tuple((T + Day + Chunk - 1) / Chunk, 1U, ResultCode::Ok));
     EXPECT_EQ(search(Max, Min), std::tuple(0, 0U, ResultCode::Refused));
     EXPECT_EQ(search(Min, Min + 1), std::tuple(0, 0U, ResultCode::NoRecord));
+}
+
+TEST(HostTimeConversionTest, EveryZoneConvertsAsTheHostDoesWithinTheBoundsAndHoldsTimesBeyondThem)
+{
+    constexpr int64_t Summer = 1'711'846'800; ///< 2024-03-31 01:00:00 UTC
+    const Dorvik::MultiTimeZoneInfo zones[] = {StandIn::MakeTimeZone(-12 * 60), StandIn::MakeTimeZone(0),
+                                               StandIn::MakeTimeZone(8 * 60), StandIn::MakeTimeZone(14 * 60),
+                                               StandIn::MakeTimeZone(60, Summer, Summer + 210 * Day)};
+    for (const Dorvik::MultiTimeZoneInfo& struZone : zones)
+    {
+        SCOPED_TRACE(struZone.iOffsetSeconds);
+        const Dorvik::Device_Info struDevice = StandIn::MakeDevice("dev", struZone);
+        for (const int64_t tTime : {EarliestRecordTime, Day, T, Summer + Day, LatestRecordTime})
+        {
+            EXPECT_EQ(ToUtc(tTime, struDevice), Common::TimelineToUtcTime(tTime, struDevice));
+            EXPECT_EQ(ToTimeline(Common::TimelineToUtcTime(tTime, struDevice), struDevice), tTime);
+        }
+        EXPECT_EQ(ToUtc(Min, struDevice), ToUtc(EarliestRecordTime, struDevice));
+        EXPECT_EQ(ToUtc(-1, struDevice), ToUtc(EarliestRecordTime, struDevice));
+        EXPECT_EQ(ToUtc(Max, struDevice), ToUtc(LatestRecordTime, struDevice));
+        EXPECT_EQ(ToTimeline(Min, struDevice), ToTimeline(EarliestRecordTime - Day, struDevice));
+        EXPECT_EQ(ToTimeline(Max, struDevice), ToTimeline(LatestRecordTime + Day, struDevice));
+        EXPECT_FALSE(ToUtcRange(T + 1, T, struDevice));
+        EXPECT_FALSE(ToUtcRange(Max, Min, struDevice));
+        ASSERT_TRUE(ToUtcRange(T, T, struDevice));
+        EXPECT_EQ(ToUtcRange(Min, Max, struDevice)->tEndTime, ToUtc(LatestRecordTime, struDevice));
+    }
+}
+
+TEST(HostTimeConversionTest, ACloudFilesPlayTimeIsHeldWithinTheFile)
+{
+    struct CloudCase
+    {
+        int64_t tBegin, tEnd, tPlay;
+        int64_t tOffsetBegin, tOffsetEnd;
+    };
+    const CloudCase cases[] = {
+        {100, 200, 0, 0, 100},
+        {100, 200, 150, 50, 100},
+        {100, 200, 300, 100, 100},
+        {100, 200, 50, 0, 100},
+        {T, T, T + 1, 0, 0},
+        {T + 10, T, T + 5, 0, 0},
+        {Min, Max, 0, 0, LatestRecordTime},
+        {Min, Max, Max, LatestRecordTime, LatestRecordTime},
+    };
+    for (const CloudCase& c : cases)
+    {
+        PlaybackFileParam struFile;
+        struFile.tBeginTime = c.tBegin;
+        struFile.tEndTime = c.tEnd;
+        struFile.tPlayTime = c.tPlay;
+        const CloudOffsets struOffsets = CloudOffsetsOf(struFile);
+        EXPECT_EQ(std::pair(struOffsets.tBegin, struOffsets.tEnd), std::pair(c.tOffsetBegin, c.tOffsetEnd))
+            << c.tBegin << " " << c.tEnd << " " << c.tPlay;
+    }
 }
 
 } // namespace Kelvane::Testing
