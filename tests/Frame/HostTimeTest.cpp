@@ -234,6 +234,17 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
              pData->StartRecordQuery(struParam);
              return told(data);
          }},
+        {"search of the device",
+         [&](int64_t tBegin, int64_t tEnd)
+         {
+             RecordQueryChannelsParam struParam;
+             struParam.vecChannelIds = {ChannelId};
+             struParam.iRecordSource = RecordSource::Device;
+             struParam.tBeginTime = tBegin;
+             struParam.tEndTime = tEnd;
+             pData->StartRecordQueryOfChannels(struParam);
+             return told(data);
+         }},
         {"lock",
          [&](int64_t tBegin, int64_t tEnd)
          {
@@ -292,6 +303,17 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
          [&](int64_t tBegin, int64_t tEnd)
          {
              DownloadTimeParam struTime{tBegin, 0, tEnd, 0, 0, RecordSource::Device, {}};
+             DownloadRecordParam struDownload;
+             struDownload.strLocalPath = folder.Path("clip");
+             const int32_t iSequence = pDownloads->StartDownloadParamByTime(ChannelId, &struTime, &struDownload);
+             pDownloads->StopDownload(iSequence);
+             return iSequence != ResultCode::Refused;
+         }},
+        {"download by time from central storage",
+         [&](int64_t tBegin, int64_t tEnd)
+         {
+             DownloadTimeParam struTime{
+                 tBegin, 0, tEnd, 0, 0, RecordSource::Center, {File(RecordSource::Center, tBegin, tEnd)}};
              DownloadRecordParam struDownload;
              struDownload.strLocalPath = folder.Path("clip");
              const int32_t iSequence = pDownloads->StartDownloadParamByTime(ChannelId, &struTime, &struDownload);
