@@ -23,6 +23,7 @@
 #include <ZORVA/Synopsis.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <map>
@@ -400,6 +401,53 @@ TEST_F(HostTimeTest, ASearchOfAThousandYearsKeepsItsChunksAndOneFromBeforeTimeFi
     EXPECT_EQ(search(Min, T + Day), std::tuple((T + Day + Chunk - 1) / Chunk, 1U, ResultCode::Ok));
     EXPECT_EQ(search(Max, Min), std::tuple(0, 0U, ResultCode::Refused));
     EXPECT_EQ(search(Min, Min + 1), std::tuple(0, 0U, ResultCode::NoRecord));
+}
+
+TEST_F(HostTimeTest, TimesThatThePlatformGivesBackAtTheEndsOfInt64AreHeldBeforeTheyAreConverted)
+{
+    const auto answer = [this](const char* szFunction, int64_t tBegin, int64_t tEnd)
+    {
+        platform.OnNextCall(szFunction,
+                            [=](const StandIn::CCall& call, const StandIn::CPlatform::Proceed&)
+                            {
+                                auto& struAnswer = *call.Pointer<RecordAnswer*>(2);
+                                struAnswer.struHeader.iEntryCount = 1;
+                                struAnswer.struEntries[0].iRecordSource = RecordSource::Center;
+                                struAnswer.struEntries[0].tBeginTime = tBegin;
+                                struAnswer.struEntries[0].tEndTime = tEnd;
+                                std::strcpy(struAnswer.struEntries[0].szDeviceId, DeviceId);
+                                return 0;
+                            });
+    };
+    const auto found = [this]
+    {
+        RunAll();
+        EXPECT_FALSE(data.Take().empty());
+        pData->SetRecordFilterAlarmTypes({}); // Alarm records reach the lookups through a filter.
+        std::vector<RecordFileInfo> vecFiles;
+        EXPECT_TRUE(pData->GetRecordFiles(&vecFiles));
+        return vecFiles.size() == 1 ? std::pair(vecFiles[0].tBeginTime, vecFiles[0].tEndTime) : std::pair(0L, 0L);
+    };
+    const std::pair<int64_t, int64_t> extremes[] = {{Min, Max}, {Max, Min}, {Min, Min}, {Max, Max}};
+    for (const auto& [tBegin, tEnd] : extremes)
+    {
+        SCOPED_TRACE(std::to_string(tBegin) + " " + std::to_string(tEnd));
+        const auto held = std::pair(ToTimeline(tBegin, struDevice), ToTimeline(tEnd, struDevice));
+        EXPECT_EQ(held.first, tBegin < 0 ? Utc(0) - Day + 2 * ZoneSeconds : LatestRecordTime + Day + ZoneSeconds);
+
+        answer("ZORVA_QueryAlarmRecord", tBegin, tEnd);
+        pData->QueryAlarmRecords(ChannelId);
+        EXPECT_EQ(found(), held);
+
+        answer("ZORVA_QueryRecord", tBegin, tEnd);
+        RecordQueryParam struParam;
+        struParam.strChannelId = ChannelId;
+        struParam.iRecordSource = RecordSource::Center;
+        struParam.tBeginTime = T;
+        struParam.tEndTime = T + Day;
+        pData->StartRecordQuery(struParam);
+        EXPECT_EQ(found(), held);
+    }
 }
 
 TEST(HostTimeConversionTest, EveryZoneConvertsAsTheHostDoesWithinTheBoundsAndHoldsTimesBeyondThem)
