@@ -138,7 +138,7 @@ public:
     /// longer notified. A `ChannelAnswered` follows for each channel, then `SearchFinished`; nothing follows without
     /// a channel or without a group manager. The range is held to the times a recording can have (RecordFile.h). One
     /// whose begin is after its end, neither being `OpenTime`, is not asked of the platform: each channel is answered
-    /// as a search that failed with `Refused`.
+    /// as failed, with `TagQueryFailed`.
     virtual uint32_t SearchRecordTags(const RecordTagQueryParam& struParam) = 0;
 
     /// Copies the first cached tag with that id. False when there is none.

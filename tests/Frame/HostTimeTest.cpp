@@ -403,6 +403,48 @@ TEST_F(HostTimeTest, ASearchOfAThousandYearsKeepsItsChunksAndOneFromBeforeTimeFi
     EXPECT_EQ(search(Min, Min + 1), std::tuple(0, 0U, ResultCode::NoRecord));
 }
 
+TEST_F(HostTimeTest, AReversedRangeIsAnsweredAsEachHeaderSaysWithoutAsking)
+{
+    const auto result = [this](auto& observer)
+    {
+        RunAll();
+        const auto vecTold = observer.Take();
+        return vecTold.empty() ? 1 : vecTold.front().iResult;
+    };
+    RecordQueryParam struSearch;
+    struSearch.strChannelId = ChannelId;
+    struSearch.tBeginTime = T + 1;
+    struSearch.tEndTime = T;
+    pData->StartRecordQuery(struSearch);
+    EXPECT_EQ(result(data), ResultCode::Refused);
+
+    RecordLockOperateParam struLock;
+    struLock.listLockItems = {{"", ChannelId, T + 1, T}};
+    struLock.iOperation = RecordLockOperation::Lock;
+    EXPECT_EQ(pLock->OperateRecordLock(struLock), ResultCode::Ok);
+    EXPECT_EQ(result(lock), ResultCode::Refused);
+    pLock->QueryRecordLocks({ChannelId, "ref", 1, "", T + 1, T, 0});
+    RunAll();
+    lock.Take();
+    RecordLockGroupSet struLocks;
+    EXPECT_TRUE(pLock->GetRecordLockGroups(&struLocks, ""));
+    EXPECT_EQ(struLocks.vecLockGroups.at(0).iResult, ResultCode::LockQueryFailed);
+
+    pTag->SearchRecordTags({{ChannelId}, "", RecordSource::Center, T + 1, T, "", 0});
+    EXPECT_EQ(result(tag), ResultCode::TagQueryFailed);
+    pAbstract->QueryTimeSec({ChannelId, T + 1, T});
+    EXPECT_EQ(result(abstract), ResultCode::TimeSecQueryFailed);
+    pAbstract->QuerySummaryInfo({ChannelId, T + 1, T});
+    EXPECT_EQ(result(abstract), ResultCode::SummaryQueryFailed);
+    pSnapshot->RecordSnapshot(Snapshot(RecordSource::Device, T + 1, T), false);
+    EXPECT_EQ(result(snapshot), ResultCode::Refused);
+
+    PlaybackFileParam struFile = FileParam(RecordSource::Cloud, T + 1, T);
+    DownloadRecordParam struDownload;
+    EXPECT_EQ(pDownloads->StartDownloadParamByFile(ChannelId, &struFile, &struDownload), NoDownload);
+    EXPECT_EQ(TakeAsked().nCalls, 0);
+}
+
 TEST_F(HostTimeTest, TimesThatThePlatformGivesBackAtTheEndsOfInt64AreHeldBeforeTheyAreConverted)
 {
     const auto answer = [this](const char* szFunction, int64_t tBegin, int64_t tEnd)
