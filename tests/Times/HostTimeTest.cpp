@@ -235,17 +235,6 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
              pData->StartRecordQuery(struParam);
              return told(data);
          }},
-        {"search of the device",
-         [&](int64_t tBegin, int64_t tEnd)
-         {
-             RecordQueryChannelsParam struParam;
-             struParam.vecChannelIds = {ChannelId};
-             struParam.iRecordSource = RecordSource::Device;
-             struParam.tBeginTime = tBegin;
-             struParam.tEndTime = tEnd;
-             pData->StartRecordQueryOfChannels(struParam);
-             return told(data);
-         }},
         {"lock",
          [&](int64_t tBegin, int64_t tEnd)
          {
@@ -382,25 +371,33 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
 
 TEST_F(HostTimeTest, ASearchOfAThousandYearsKeepsItsChunksAndOneFromBeforeTimeFindsItsFiles)
 {
-    platform.Service<StandIn::CRecordings>().Add({ChannelId, RecordSource::Center, Utc(T), Utc(T + 60), "a"});
-    const auto search = [this](int64_t tBegin, int64_t tEnd)
+    for (const int32_t iSource : {RecordSource::Center, RecordSource::Device})
     {
-        RecordQueryParam struParam;
-        struParam.strChannelId = ChannelId;
-        struParam.iRecordSource = RecordSource::Center;
+        platform.Service<StandIn::CRecordings>().Add({ChannelId, iSource, Utc(T), Utc(T + 60), "a"});
+    }
+    const auto search = [this](int32_t iSource, int64_t tBegin, int64_t tEnd)
+    {
+        RecordQueryChannelsParam struParam;
+        struParam.vecChannelIds = {ChannelId};
+        struParam.iRecordSource = iSource;
         struParam.tBeginTime = tBegin;
         struParam.tEndTime = tEnd;
-        pData->StartRecordQuery(struParam);
+        pData->StartRecordQueryOfChannels(struParam);
         const Asked asked = TakeAsked();
         std::vector<RecordFileInfo> vecFiles;
         pData->GetRecordFiles(&vecFiles);
         const std::vector<IRecordDataObserver::Param> vecTold = data.Take();
         return std::tuple(asked.nCalls, vecFiles.size(), vecTold.empty() ? 1 : vecTold.front().iResult);
     };
-    EXPECT_EQ(search(T, T + Millennium), std::tuple(121'667, 1U, ResultCode::Ok));
-    EXPECT_EQ(search(Min, T + Day), std::tuple((T + Day + Chunk - 1) / Chunk, 1U, ResultCode::Ok));
-    EXPECT_EQ(search(Max, Min), std::tuple(0, 0U, ResultCode::Refused));
-    EXPECT_EQ(search(Min, Min + 1), std::tuple(0, 0U, ResultCode::NoRecord));
+    EXPECT_EQ(search(RecordSource::Center, T, T + Millennium), std::tuple(121'667, 1U, ResultCode::Ok));
+    for (const int32_t iSource : {RecordSource::Center, RecordSource::Device})
+    {
+        SCOPED_TRACE(iSource);
+        EXPECT_EQ(search(iSource, Min, T + Day), std::tuple((T + Day + Chunk - 1) / Chunk, 1U, ResultCode::Ok));
+        EXPECT_EQ(search(iSource, Max, Min), std::tuple(0, 0U, ResultCode::Refused));
+        EXPECT_EQ(search(iSource, Min, Min + 1), std::tuple(0, 0U, ResultCode::NoRecord));
+        EXPECT_EQ(search(iSource, T, T + 1), std::tuple(1, 1U, ResultCode::Ok));
+    }
 }
 
 TEST_F(HostTimeTest, AReversedRangeIsAnsweredAsEachHeaderSaysWithoutAsking)
