@@ -465,7 +465,8 @@ TEST_F(HostTimeTest, TimesThatThePlatformGivesBackAtTheEndsOfInt64AreHeldBeforeT
         pData->SetRecordFilterAlarmTypes({}); // Alarm records reach the lookups through a filter.
         std::vector<RecordFileInfo> vecFiles;
         EXPECT_TRUE(pData->GetRecordFiles(&vecFiles));
-        return vecFiles.size() == 1 ? std::pair(vecFiles[0].tBeginTime, vecFiles[0].tEndTime) : std::pair(0L, 0L);
+        return vecFiles.size() == 1 ? std::pair(vecFiles[0].tBeginTime, vecFiles[0].tEndTime)
+                                    : std::pair<int64_t, int64_t>();
     };
     const std::pair<int64_t, int64_t> extremes[] = {{Min, Max}, {Max, Min}, {Min, Min}, {Max, Max}};
     for (const auto& [tBegin, tEnd] : extremes)
