@@ -365,11 +365,15 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
             }
             // The longest search asks once for each three days that a recording can have.
             EXPECT_LE(asked.nCalls, (LatestRecordTime - EarliestRecordTime) / Chunk + 1);
+            if (std::string_view(operation.szName) == "search" && c.tEnd == T + Millennium)
+            {
+                EXPECT_EQ(asked.nCalls, 121'667); // As many as before the times were held.
+            }
         }
     }
 }
 
-TEST_F(HostTimeTest, ASearchOfAThousandYearsKeepsItsChunksAndOneFromBeforeTimeFindsItsFiles)
+TEST_F(HostTimeTest, ASearchFromTheStartOfInt64FindsItsFilesFromEitherSource)
 {
     for (const int32_t iSource : {RecordSource::Center, RecordSource::Device})
     {
@@ -389,7 +393,6 @@ TEST_F(HostTimeTest, ASearchOfAThousandYearsKeepsItsChunksAndOneFromBeforeTimeFi
         const std::vector<IRecordDataObserver::Param> vecTold = data.Take();
         return std::tuple(asked.nCalls, vecFiles.size(), vecTold.empty() ? 1 : vecTold.front().iResult);
     };
-    EXPECT_EQ(search(RecordSource::Center, T, T + Millennium), std::tuple(121'667, 1U, ResultCode::Ok));
     for (const int32_t iSource : {RecordSource::Center, RecordSource::Device})
     {
         SCOPED_TRACE(iSource);
