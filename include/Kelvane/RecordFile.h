@@ -7,7 +7,7 @@
 // Any int64 is taken as a time. Before a time goes to the host's zone or to the platform it is held to
 // [`EarliestRecordTime`, `LatestRecordTime`], the times a recording can have, so [t, INT64_MAX] asks from t to
 // `LatestRecordTime` and [INT64_MIN, t] from `EarliestRecordTime` to t. A range is tested first, as it was given:
-// one whose begin is after its end is refused before anything is asked, unless its interface says it is mended.
+// one whose begin is after its end is refused before anything is asked, unless its interface says otherwise.
 // Times that the platform gives back are converted without wrapping, whatever their value.
 
 #include <Kelvane/ResultCode.h>
