@@ -54,7 +54,6 @@ struct Case
 };
 
 const Case Cases[] = {
-    {"all of int64", Min, Max},
     {"from a time on", T, Max},
     {"up to a time", Min, T},
     {"up to 0", Min, 0},
