@@ -54,7 +54,7 @@ struct Case
 };
 
 const Case Cases[] = {
-    {"from a time on", T, Max},
+    {"from a time on", LatestRecordTime - 30 * Day, Max}, // From any earlier time it asks the same, only longer.
     {"up to a time", Min, T},
     {"up to 0", Min, 0},
     {"the first second of int64", Min, Min + 1},
