@@ -147,6 +147,9 @@ protected:
         pAbstract->RegisterObserver(&abstract);
     }
 
+    // The objects still call the platform while they go, after the record of what was asked.
+    ~HostTimeTest() override { platform.OnCall(StandIn::CPlatform::AnyCall, {}); }
+
     /// Runs all work, and gives what was asked since the last time.
     Asked TakeAsked()
     {
@@ -180,6 +183,14 @@ protected:
                 {1, tBegin, tEnd, iSource, 0, 0, {{ChannelId, "", 0, {File(iSource, tBegin, tEnd)}}}}};
     }
 
+    // Before the objects, which may still hold them while they go.
+    CRecorder<IRecordDataObserver> data;
+    CRecorder<IRecordLockObserver> lock;
+    CRecorder<IRecordTagObserver> tag;
+    CRecorder<IRecordSnapshotObserver> snapshot;
+    CRecorder<IRecordAbstractObserver> abstract;
+    CTempFolder folder;
+
     Feature<IRecordData> pData =
         Create(&IPlaybackManagerEx::CreateRecordData, &IPlaybackManagerEx::DestroyRecordData, SdkHandle);
     Feature<IRecordLock> pLock =
@@ -192,13 +203,6 @@ protected:
         Create(&IPlaybackManagerEx::CreateRecordAbstract, &IPlaybackManagerEx::DestroyRecordAbstract);
     Feature<IDownloadManager> pDownloads =
         Create(&IPlaybackManagerEx::CreateDownloadManager, &IPlaybackManagerEx::DestroyDownloadManager, SdkHandle);
-
-    CRecorder<IRecordDataObserver> data;
-    CRecorder<IRecordLockObserver> lock;
-    CRecorder<IRecordTagObserver> tag;
-    CRecorder<IRecordSnapshotObserver> snapshot;
-    CRecorder<IRecordAbstractObserver> abstract;
-    CTempFolder folder;
 
 private:
     std::mutex m_mutexAsked;
