@@ -82,10 +82,13 @@ public:
     /// From the device, or from central storage, where the files that meet the range are fetched one after the other.
     /// Any other source starts nothing, and neither does a list without such a file. A file after the first that has no
     /// name leaves a gap. Without the host's group manager the times go to the platform unconverted. A range whose
-    /// begin lies after its end meets nothing: whatever the source, it calls nothing and gives `NoDownload`.
+    /// begin lies after its end meets nothing: whatever the source, it calls nothing and gives `NoDownload`. The range
+    /// is held to the times a recording can have (RecordFile.h).
     virtual int32_t StartDownloadParamByTime(const std::string& strChannelId, DownloadTimeParam* pTime,
                                              DownloadRecordParam* pDownload) = 0;
-    /// One file from any storage; a cloud file from its `tPlayTime` on. Refused when a host manager is missing.
+    /// One file from any storage; a cloud file from its `tPlayTime` on, held within the file. Refused when a host
+    /// manager is missing. Its times are held to those a recording can have (RecordFile.h); a file whose begin is after
+    /// its end calls nothing and gives `NoDownload`.
     virtual int32_t StartDownloadParamByFile(const std::string& strChannelId, PlaybackFileParam* pFile,
                                              DownloadRecordParam* pDownload) = 0;
 

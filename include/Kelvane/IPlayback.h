@@ -36,7 +36,9 @@ public:
     virtual void SetStreamParamByTime(const std::string& strChannelId, uint64_t nDisplayValue,
                                       const PlaybackByTimeParam& struParam) = 0;
     /// The next start plays one record file of the device, of central storage or of cloud storage. `nDisplayValue` as
-    /// above; `PlaybackFileParam` says which of its fields the start reads.
+    /// above; `PlaybackFileParam` says which of its fields the start reads. A cloud file's `tPlayTime` is held within
+    /// the file. The times of every start are held to those a recording can have (RecordFile.h) before they are
+    /// converted; a file of the device or of central storage whose begin is after its end is sent as it is.
     virtual void SetStreamParamByFile(const std::string& strChannelId, uint64_t nDisplayValue,
                                       const PlaybackFileParam& struParam) = 0;
     /// Changes the range of the file that `SetStreamParamByFile` was given.

@@ -9,7 +9,8 @@
 namespace Kelvane
 {
 
-/// The times go to the analysis library as they stand, and its times come back as they stand: none is converted.
+/// The times go to the analysis library held to those a recording can have (RecordFile.h), and its times come back as
+/// they stand: none is converted.
 struct RecordAbstractQueryParam
 {
     std::string strChannelId;
@@ -99,13 +100,16 @@ public:
     /// The id in this object's notifications.
     virtual int32_t GetObjectId() = 0;
 
-    /// Gives the query's number. `AbstractKind::TimeSec` follows, also when the query fails.
+    /// Gives the query's number. `AbstractKind::TimeSec` follows, also when the query fails. The times are held to
+    /// those a recording can have (RecordFile.h); a range whose begin is after its end is not asked of the library and
+    /// is answered as a failed query.
     virtual uint32_t QueryTimeSec(const RecordAbstractQueryParam& struParam) = 0;
     /// With an empty id, replaces `struOut` by the whole cache. Otherwise appends that channel's entry to it, and sets
     /// its range and a count of 1; when the channel has not answered, gives false and leaves `struOut` alone.
     virtual bool GetTimeSec(AbstractTimeSecCache& struOut, const std::string& strChannelId) = 0;
 
-    /// Gives the query's number. `AbstractKind::SummaryInfo` follows, also when the query fails.
+    /// Gives the query's number. `AbstractKind::SummaryInfo` follows, also when the query fails. Its range is held and
+    /// refused as that of `QueryTimeSec`.
     virtual uint32_t QuerySummaryInfo(const RecordAbstractQueryParam& struParam) = 0;
     /// Like `GetTimeSec`.
     virtual bool GetSummaryInfo(AbstractSummaryCache& struOut, const std::string& strChannelId) = 0;

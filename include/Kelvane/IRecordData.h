@@ -44,8 +44,12 @@ public:
     ///
     /// The platform is asked for three days at a time, and at most 5000 records are taken from each answer. A channel's
     /// result is `NoRecord` when it has none. When queries fail it is the code of the last of them, and the records of
-    /// the others are kept. A range whose begin is not before its end, once both are converted to UTC for the device,
-    /// is refused: the platform is not asked and the result is `Refused`. So [t, t] is not a search of one second.
+    /// the others are kept. The range is held to the times a recording can have (RecordFile.h), so [t, INT64_MAX] asks
+    /// up to `LatestRecordTime` and ends after a bounded number of queries, and [INT64_MIN, t] asks from
+    /// `EarliestRecordTime`. A range whose begin is after its end is refused, and so is one whose begin is not before
+    /// its end once both are held and converted to UTC for the device: the platform is not asked and the result is
+    /// `Refused`. So [t, t] is not a search of one second. A range that lies wholly outside those times has `NoRecord`
+    /// without asking.
     virtual uint32_t StartRecordQueryOfChannels(const RecordQueryChannelsParam& struParam) = 0;
     /// The same for one channel. With `bMerge` or `bAppend` the result stays, and only `Merged` or `Appended` follows.
     /// An appended answer replaces a set of the same channel and range that ends at the same time. When either of the
@@ -62,7 +66,8 @@ public:
     virtual uint32_t BatchStartRecordQuery(const std::vector<RecordQueryParam>& vecParams) = 0;
 
     /// Asks whether a cloud file is gone. Gives the request number, or `NoSequence` for a null file, which draws no
-    /// number. `CloudFileChecked` follows, provided there is a group manager.
+    /// number. The file's offsets run from its `tPlayTime`, held within the file, to its end; a file that ends before
+    /// it begins is a moment. `CloudFileChecked` follows, provided there is a group manager.
     /// With `NoSequence` the number is drawn from those of the month calendars, and overtakes one that is under way.
     virtual uint32_t QueryOssFileExist(const std::string& strChannelId, const PlaybackFileParam* pFile,
                                        uint32_t iSequence) = 0;

@@ -161,6 +161,9 @@ public:
     ///   decimal number and for a file without a name, `NoChannel` for a file without a channel.
     /// - `ForceUnlock`: one result for the first lock item, always `ForceRefused`, its times as decimal seconds.
     ///
+    /// A lock by time is held to the times a recording can have (RecordFile.h). One whose begin is after its end is
+    /// not asked of the platform: its `OwnResult` is `Refused`.
+    ///
     /// A destroy of the object drops the operations that are still queued, and nothing is notified: wait for the
     /// `OwnResult` of a change that matters before destroying.
     virtual int32_t OperateRecordLock(const RecordLockOperateParam& struParam) = 0;
@@ -171,6 +174,9 @@ public:
     /// A page before or after the cached range extends it. Beyond seven days, the range's other end follows by a day.
     /// A range counts as cached from the moment it is asked for, so wait for its answer before the next page: once
     /// superseded, it can only be had from a query that begins a new cache.
+    ///
+    /// The range is held to the times a recording can have (RecordFile.h). One whose begin is after its end, neither
+    /// being `OpenTime`, is not asked of the platform: its page is answered as failed, with `LockQueryFailed`.
     virtual uint32_t QueryRecordLocks(const RecordLockQueryParam& struParam) = 0;
 
     /// Copies the first cached lock with that id. False when there is none, and for null.

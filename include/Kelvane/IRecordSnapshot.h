@@ -18,7 +18,7 @@ struct RecordSnapshotParam
     /// the first file of the first channel. Central storage takes, in the first channel set that has files, the first
     /// file that ends after the set's begin, or else that set's first file. It asks from the later of the two begins
     /// (the set's and the file's) to the earlier of the two ends, or for 86,399 seconds from that begin when that span
-    /// is reversed.
+    /// is reversed. Times are held to those a recording can have (RecordFile.h).
     RecordFileSet struRecordFileSet;
 };
 
@@ -44,8 +44,9 @@ public:
         int32_t iObjectHandle = 0;
         int32_t iKind = SnapshotKind::Record;
         /// `Ok` only when the picture was written. Otherwise the platform's error code, or `Refused` when the set has
-        /// no usable file: for central storage, only when no channel set has a file. A set of a source that gives no
-        /// pictures reports the error of its search, if it had one.
+        /// no usable file: for central storage, only when no channel set has a file; from the device, when the set's
+        /// begin is after its end, and then nothing is asked. A set of a source that gives no pictures reports the
+        /// error of its search, if it had one.
         int32_t iResult = ResultCode::Ok;
         uint32_t iSequence = 0; ///< What the operation returned.
         std::string strPicturePath;

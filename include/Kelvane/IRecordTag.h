@@ -128,6 +128,8 @@ public:
     /// prevents; it has the platform's id of the tag, or 0 after a failure. Gives -1 for any other operation, and
     /// without a group manager. A destroy of the object drops the saves and deletions that are still queued, and
     /// nothing is notified: wait for the `OwnResult` of a change that matters before destroying.
+    /// The tag's time is first held to the times a recording can have (RecordFile.h): that is the time saved, cached
+    /// and notified.
     virtual int32_t OperateRecordTag(const RecordTagInfo& struTag) = 0;
 
     /// Deletes the tags in one platform call, and gives 0. An `OwnResult` follows for each, which no later search
@@ -136,7 +138,9 @@ public:
 
     /// Empties the cache and gives the search's number, from 1. Earlier searches, and pushes that still wait, are no
     /// longer notified. A `ChannelAnswered` follows for each channel, then `SearchFinished`; nothing follows without
-    /// a channel or without a group manager.
+    /// a channel or without a group manager. The range is held to the times a recording can have (RecordFile.h). One
+    /// whose begin is after its end, neither being `OpenTime`, is not asked of the platform: each channel is answered
+    /// as failed, with `TagQueryFailed`.
     virtual uint32_t SearchRecordTags(const RecordTagQueryParam& struParam) = 0;
 
     /// Copies the first cached tag with that id. False when there is none.

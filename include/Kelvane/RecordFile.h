@@ -3,6 +3,12 @@
 // What searches find and what playbacks, downloads and snapshots take. These are plain values without a lock.
 // Every time is in seconds on the timeline of the channel's device, and a range includes both its ends. A search
 // still refuses a range whose begin is not before its end (IRecordData).
+//
+// Any int64 is taken as a time. Before a time goes to the host's zone or to the platform it is held to
+// [`EarliestRecordTime`, `LatestRecordTime`], the times a recording can have, so [t, INT64_MAX] asks from t to
+// `LatestRecordTime` and [INT64_MIN, t] from `EarliestRecordTime` to t. A range is tested first, as it was given:
+// one whose begin is after its end is refused before anything is asked, unless its interface says otherwise.
+// Times that the platform gives back are converted without wrapping, whatever their value.
 
 #include <Kelvane/ResultCode.h>
 
@@ -41,6 +47,13 @@ constexpr uint8_t SkippedFile = 1;
 
 /// In place of a begin or end: the range is open there.
 constexpr int64_t OpenTime = -1;
+
+/// The first time a recording can have: 1970-01-01 00:00:00 on the device's timeline. No device clock goes back
+/// further, and `OpenTime` stays outside.
+constexpr int64_t EarliestRecordTime = 0;
+/// The last time a recording can have: 3099-12-31 23:59:59 on the device's timeline, which leaves a thousand years
+/// from now. A search of all of it ends after some 138,000 queries of three days.
+constexpr int64_t LatestRecordTime = 35659353599;
 
 /// One record file or segment. The numbered fields are the platform's and are carried unchanged.
 struct RecordFileInfo

@@ -1,14 +1,25 @@
 #include "HostState.h"
 
+#include <limits>
+
 namespace Common
 {
 namespace
 {
 
-/// Unsigned, so that a time at the end of the range wraps around.
+/// Stops at the ends of the range, as a host's conversion should.
 int64_t Shift(int64_t tTime, int64_t nSeconds)
 {
-    return static_cast<int64_t>(static_cast<uint64_t>(tTime) + static_cast<uint64_t>(nSeconds));
+    using Limits = std::numeric_limits<int64_t>;
+    if (nSeconds > 0 && tTime > Limits::max() - nSeconds)
+    {
+        return Limits::max();
+    }
+    if (nSeconds < 0 && tTime < Limits::min() - nSeconds)
+    {
+        return Limits::min();
+    }
+    return tTime + nSeconds;
 }
 
 bool IsDstAtUtc(const Dorvik::MultiTimeZoneInfo& struZone, int64_t tUtc)

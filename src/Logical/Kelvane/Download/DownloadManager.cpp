@@ -5,6 +5,7 @@
 #include "Download/DownloadTicket.h"
 #include "Download/FileWalk.h"
 #include "Frame/AnswerBuffer.h"
+#include "Frame/HostTime.h"
 #include "Frame/StreamTimeout.h"
 #include "Frame/Text.h"
 
@@ -255,6 +256,10 @@ int32_t CDownloadManager::StartDownloadParamByFile(const std::string& strChannel
         return ResultCode::Refused;
     }
     pDownload->strChannelId = strChannelId;
+    if (IsReversed(pFile->tBeginTime, pFile->tEndTime))
+    {
+        return NoDownload;
+    }
 
     const Dorvik::Device_Info struDevice = FetchChannelDevice(strChannelId);
     const DownloadFileFields struFields =

@@ -1,9 +1,8 @@
 #include "Download/DownloadReports.h"
 
 #include "Frame/Bounds.h"
+#include "Frame/HostTime.h"
 #include "Frame/Text.h"
-
-#include <Common/DeviceData.h>
 
 namespace Kelvane
 {
@@ -96,8 +95,8 @@ DownloadTask MakeProgress(const DownloadProgressAnswer& struAnswer, const Downlo
 
     // Of a cloud file the platform knows only offsets.
     const bool bCloud = RecordSource::IsCloud(struAnswer.iRecordSource);
-    struTask.tBeginTime = bCloud ? struKept.tBeginTime : Common::UtcTimeToTimeline(struAnswer.tBeginTime, struDevice);
-    struTask.tEndTime = bCloud ? struKept.tEndTime : Common::UtcTimeToTimeline(struAnswer.tEndTime, struDevice);
+    struTask.tBeginTime = bCloud ? struKept.tBeginTime : ToTimeline(struAnswer.tBeginTime, struDevice);
+    struTask.tEndTime = bCloud ? struKept.tEndTime : ToTimeline(struAnswer.tEndTime, struDevice);
 
     struTask.iTaskValue4 = struAnswer.iTaskValue4;
     struTask.strChannelId = ReadText(struAnswer.szChannelId);

@@ -1,9 +1,8 @@
 #include "Download/DownloadRequests.h"
 
 #include "Frame/FileRequest.h"
+#include "Frame/HostTime.h"
 #include "Frame/Text.h"
-
-#include <Common/DeviceData.h>
 
 namespace Kelvane
 {
@@ -77,8 +76,8 @@ DownloadTask MakeCommonTask(int32_t iDownloadType, const DownloadRecordParam& st
 void WriteFileFields(const PlaybackFileParam& struFile, const Dorvik::Device_Info& struDevice,
                      DownloadFileFields& struFields)
 {
-    DescribeFile(struFile, Common::TimelineToUtcTime(struFile.tBeginTime, struDevice),
-                 Common::TimelineToUtcTime(struFile.tEndTime, struDevice), struFile.strText2, struFields);
+    DescribeFile(struFile, ToUtc(struFile.tBeginTime, struDevice), ToUtc(struFile.tEndTime, struDevice),
+                 struFile.strText2, struFields);
 }
 
 DownloadFileFields MakeFileFields(const PlaybackFileParam& struFile, const Dorvik::Device_Info& struDevice)
@@ -103,8 +102,8 @@ DownloadByTimeStartRecord MakeStartRecord(const DownloadTimeParam& struTime, con
     struRecord.iRecordSource = struTime.iRecordSource;
     struRecord.iTimeValue1 = struTime.iTimeValue1;
     struRecord.iTimeValue2 = struTime.iTimeValue2;
-    struRecord.tBeginTime = Common::TimelineToUtcTime(struTime.tBeginTime, struDevice);
-    struRecord.tEndTime = Common::TimelineToUtcTime(struTime.tEndTime, struDevice);
+    struRecord.tBeginTime = ToUtc(struTime.tBeginTime, struDevice);
+    struRecord.tEndTime = ToUtc(struTime.tEndTime, struDevice);
     return struRecord;
 }
 

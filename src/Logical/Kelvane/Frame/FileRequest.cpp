@@ -1,6 +1,8 @@
 #include "Frame/FileRequest.h"
 
-#include "Frame/Bounds.h"
+#include "Frame/HostTime.h"
+
+#include <algorithm>
 
 namespace Kelvane
 {
@@ -19,8 +21,10 @@ PlaybackFileParam MakeFileParam(const RecordFileInfo& struFile)
 
 CloudOffsets CloudOffsetsOf(const PlaybackFileParam& struFile)
 {
-    return {struFile.tPlayTime != 0 ? SaturatingSubtract(struFile.tPlayTime, struFile.tBeginTime) : 0,
-            SaturatingSubtract(struFile.tEndTime, struFile.tBeginTime)};
+    const int64_t tBegin = BoundRecordTime(struFile.tBeginTime);
+    const int64_t tLength = std::max<int64_t>(BoundRecordTime(struFile.tEndTime) - tBegin, 0);
+    const int64_t tPlay = struFile.tPlayTime != 0 ? BoundRecordTime(struFile.tPlayTime) - tBegin : 0;
+    return {std::clamp<int64_t>(tPlay, 0, tLength), tLength};
 }
 
 PlaybackStartPlaybackByFileReq MakeCloudFileRequest(const std::string& strChannelId, const PlaybackFileParam& struFile,

@@ -44,7 +44,8 @@ struct CloudOffsets
     int64_t tEnd = 0;
 };
 
-/// From the play time to the end. A play time of 0 is the start of the file.
+/// From the play time to the end. A play time of 0 is the start of the file; one outside the file is held to it, and
+/// a file that ends before it begins is a moment.
 CloudOffsets CloudOffsetsOf(const PlaybackFileParam& struFile);
 
 /// The request for a cloud file over the given offsets.

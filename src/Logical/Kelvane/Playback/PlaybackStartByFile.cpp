@@ -2,11 +2,11 @@
 
 #include "Playback/Playback.h"
 
+#include "Frame/HostTime.h"
 #include "Frame/StreamTimeout.h"
 #include "Frame/Text.h"
 #include "Playback/StartRules.h"
 
-#include <Common/DeviceData.h>
 #include <ZORVA/Access.h>
 
 namespace Kelvane
@@ -20,7 +20,7 @@ void DescribeStream(const PlaybackStartPlaybackByFileReq& struReq, const Dorvik:
                     PlaybackByFileStartRecord& struRecord)
 {
     const auto platformTime = [&](int64_t tTime)
-    { return RecordSource::IsCloud(struReq.iRecordSource) ? tTime : Common::TimelineToUtcTime(tTime, struDevice); };
+    { return RecordSource::IsCloud(struReq.iRecordSource) ? tTime : ToUtc(tTime, struDevice); };
 
     struRecord.nDisplayValue = struReq.nDisplayValue;
     struRecord.iBackPlay = struReq.bBackPlay != 0 ? 1 : 0;

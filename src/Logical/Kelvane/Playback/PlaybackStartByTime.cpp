@@ -2,11 +2,11 @@
 
 #include "Playback/Playback.h"
 
+#include "Frame/HostTime.h"
 #include "Frame/StreamTimeout.h"
 #include "Frame/Text.h"
 #include "Playback/StartRules.h"
 
-#include <Common/DeviceData.h>
 #include <ZORVA/Access.h>
 
 #include <algorithm>
@@ -57,9 +57,9 @@ void SetTimesInUtc(const PlaybackStartPlaybackByTimeReq& struReq, const Dorvik::
                    PlaybackByTimeStartRecord& struRecord)
 {
     const bool bNoPlayTime = struReq.bContinue != 0 && struReq.tPlayTime == 0;
-    struRecord.tBeginTime = Common::TimelineToUtcTime(struReq.tBeginTime, struDevice);
-    struRecord.tPlayTime = bNoPlayTime ? 0 : Common::TimelineToUtcTime(struReq.tPlayTime, struDevice);
-    struRecord.tEndTime = Common::TimelineToUtcTime(struReq.tEndTime, struDevice);
+    struRecord.tBeginTime = ToUtc(struReq.tBeginTime, struDevice);
+    struRecord.tPlayTime = bNoPlayTime ? 0 : ToUtc(struReq.tPlayTime, struDevice);
+    struRecord.tEndTime = ToUtc(struReq.tEndTime, struDevice);
 }
 
 /// For a record whose times are in UTC.
@@ -229,9 +229,8 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
     Param struParam = MakeParamWithExtraInfo(iResult, PlaybackEvent::StartedByTime);
 
     const bool bAnswered = struAnswer.tBeginTime != 0 && struAnswer.tEndTime != 0;
-    struParam.tBeginTime =
-        bAnswered ? Common::UtcTimeToTimeline(struAnswer.tBeginTime, struDevice) : struReq.tBeginTime;
-    struParam.tEndTime = bAnswered ? Common::UtcTimeToTimeline(struAnswer.tEndTime, struDevice) : struReq.tEndTime;
+    struParam.tBeginTime = bAnswered ? ToTimeline(struAnswer.tBeginTime, struDevice) : struReq.tBeginTime;
+    struParam.tEndTime = bAnswered ? ToTimeline(struAnswer.tEndTime, struDevice) : struReq.tEndTime;
     struParam.strChannelId = ReadText(struRecord.szChannelId);
     struParam.iSdkHandle = m_iSdkHandle;
     struParam.iStreamType = struReq.enumCurStreamType;

@@ -2,6 +2,7 @@
 
 #include "Frame/AnswerBuffer.h"
 #include "Frame/Bounds.h"
+#include "Frame/HostTime.h"
 #include "Frame/Text.h"
 
 #include <ZORVA/Synopsis.h>
@@ -23,8 +24,8 @@ SynopsisQueryRecord MakeQueryRecord(const RecordAbstractReq& struReq)
 {
     SynopsisQueryRecord struQuery{};
     CopyText(struQuery.szChannelId, struReq.strChannelId);
-    struQuery.tBeginTime = struReq.tBeginTime;
-    struQuery.tEndTime = struReq.tEndTime;
+    struQuery.tBeginTime = BoundRecordTime(struReq.tBeginTime);
+    struQuery.tEndTime = BoundRecordTime(struReq.tEndTime);
     return struQuery;
 }
 
@@ -162,6 +163,11 @@ void CRecordAbstract::AddQueryTimeSecToMessageLoopForPlayBackRestSDK(const Recor
 
 void CRecordAbstract::RecordQueryTimeSec(const RecordQueryTimeSecReq& struReq)
 {
+    if (IsReversed(struReq.tBeginTime, struReq.tEndTime))
+    {
+        HandleRecordQueryTimeSecResponce(ResultCode::Refused, struReq, {});
+        return;
+    }
     const auto pAnswer = AllocateAnswer<SynopsisSectionAnswer>();
     if (!pAnswer)
     {
@@ -238,7 +244,9 @@ void CRecordAbstract::RecordQuerySummaryInfo(const RecordQuerySummaryInfoReq& st
     const SynopsisQueryRecord struQuery = MakeQueryRecord(struReq);
     std::vector<AbstractSummaryInfo> vecSummaries;
     const int32_t iCode =
-        ZORVA_GetAbstractSummaryInfo(FetchSdkHandle(), &struQuery, &CommonSummaryInfoCallback, &vecSummaries);
+        IsReversed(struReq.tBeginTime, struReq.tEndTime)
+            ? ResultCode::Refused
+            : ZORVA_GetAbstractSummaryInfo(FetchSdkHandle(), &struQuery, &CommonSummaryInfoCallback, &vecSummaries);
 
     const auto struEntry =
         MakeEntry<AbstractChannelSummary>(struReq.strChannelId, iCode, std::move(vecSummaries), SummaryResults);

@@ -2,11 +2,10 @@
 
 #include "RecordData/RecordData.h"
 
+#include "Frame/HostTime.h"
 #include "Frame/Text.h"
 #include "RecordData/ChannelSearch.h"
 #include "RecordData/ChannelSets.h"
-
-#include <Common/DeviceData.h>
 
 #include <algorithm>
 
@@ -167,8 +166,8 @@ void CRecordData::QueryRecordsMessageLoopCallbackForSDK(const RecordQueryRecords
 int32_t CRecordData::RecordQueryRecords(const RecordQueryRecordsReq& struReq, RecordQueryAnswer& struAnswer,
                                         const Dorvik::Device_Info& struDevice) const
 {
-    const int64_t tUtcBegin = Common::TimelineToUtcTime(struReq.tBeginTime, struDevice);
-    const int64_t tUtcEnd = Common::TimelineToUtcTime(struReq.tEndTime, struDevice);
+    const int64_t tUtcBegin = ToUtc(struReq.tBeginTime, struDevice);
+    const int64_t tUtcEnd = ToUtc(struReq.tEndTime, struDevice);
     KELVANE_LOG(Info, "converttime:local tBeginTime=%d tEndTime=%d", static_cast<int32_t>(struReq.tBeginTime),
                 static_cast<int32_t>(struReq.tEndTime));
     KELVANE_LOG(Info, "converttime:devname = %s ip=%s zoneoffet = %s dst=%d", struDevice.strDevName.c_str(),
@@ -176,7 +175,15 @@ int32_t CRecordData::RecordQueryRecords(const RecordQueryRecordsReq& struReq, Re
                 struDevice.struTimeZone.iDst);
     KELVANE_LOG(Info, "converttime:tBeginTime=%d tEndTime=%d", static_cast<int32_t>(tUtcBegin),
                 static_cast<int32_t>(tUtcEnd));
-    // A range can hold any number of chunks. This only spares the platform those whose answer nobody would see.
+    if (IsReversed(struReq.tBeginTime, struReq.tEndTime))
+    {
+        return ResultCode::Refused;
+    }
+    if (LiesOutsideRecordTimes(struReq.tBeginTime, struReq.tEndTime))
+    {
+        return ResultCode::NoRecord;
+    }
+    // This only spares the platform the chunks whose answer nobody would see.
     const auto isWanted = [&] { return IsLive() && m_iRecordQuerySequence.IsCurrent(struReq.iSequence); };
     return CChannelSearch(m_iSdkHandle, m_pLocalConfig, struReq, struDevice)
         .Run(tUtcBegin, tUtcEnd, isWanted, struAnswer);

@@ -1,8 +1,7 @@
 #include "RecordData/RecordEntry.h"
 
+#include "Frame/HostTime.h"
 #include "Frame/Text.h"
-
-#include <Common/DeviceData.h>
 
 namespace Kelvane
 {
@@ -18,8 +17,8 @@ RecordFileInfo ConvertSharedFields(const RecordAnswerEntry& struEntry, const Dor
     RecordFileInfo struFile;
     struFile.iRecordSource = struEntry.iRecordSource;
     struFile.iRecordType = struEntry.iRecordType;
-    struFile.tBeginTime = Common::UtcTimeToTimeline(struEntry.tBeginTime, struDevice);
-    struFile.tEndTime = Common::UtcTimeToTimeline(struEntry.tEndTime, struDevice);
+    struFile.tBeginTime = ToTimeline(struEntry.tBeginTime, struDevice);
+    struFile.tEndTime = ToTimeline(struEntry.tEndTime, struDevice);
     struFile.strText1 = ReadText(struEntry.szText1);
     struFile.nNumber1 = struEntry.nNumber1;
     struFile.nNumber2 = struEntry.nNumber2;

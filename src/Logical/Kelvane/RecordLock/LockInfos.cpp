@@ -1,8 +1,7 @@
 #include "RecordLock/LockInfos.h"
 
+#include "Frame/HostTime.h"
 #include "Frame/Text.h"
-
-#include <Common/DeviceData.h>
 
 #include <stdexcept>
 
@@ -39,10 +38,10 @@ RecordLockInfo ReadPlatformLock(const TRecord& struRecord, const UtcTimes& struT
     RecordLockInfo struInfo;
     struInfo.iLockType = static_cast<int32_t>(struRecord.iLockType);
     struInfo.strChannelId = ReadText(struRecord.szChannelId);
-    struInfo.tBeginTime = Common::UtcTimeToTimeline(struTimes.tBegin, struDevice);
+    struInfo.tBeginTime = ToTimeline(struTimes.tBegin, struDevice);
     struInfo.strBeginTime = TimeText(struInfo.tBeginTime);
-    struInfo.strEndTime = TimeText(Common::UtcTimeToTimeline(struTimes.tEnd, struDevice));
-    struInfo.strStampTime = TimeText(Common::UtcTimeToTimeline(struTimes.tStamp, struDevice));
+    struInfo.strEndTime = TimeText(ToTimeline(struTimes.tEnd, struDevice));
+    struInfo.strStampTime = TimeText(ToTimeline(struTimes.tStamp, struDevice));
     struInfo.strShortText = ReadText(struRecord.szShortText);
     struInfo.strLongText = ReadText(struRecord.szLongText);
     struInfo.strRemark = ReadText(struRecord.szRemark);

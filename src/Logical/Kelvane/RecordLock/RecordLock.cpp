@@ -16,13 +16,17 @@ namespace Kelvane
 namespace
 {
 
-LockQueryRecord MakeQueryRecord(const RecordQueryLockInfosReq& struReq, const Dorvik::Device_Info& struDevice)
+std::optional<LockQueryRecord> MakeQueryRecord(const RecordQueryLockInfosReq& struReq,
+                                               const Dorvik::Device_Info& struDevice)
 {
     LockQueryRecord struRecord{};
     CopyText(struRecord.szRefId, struReq.strRefId);
     CopyText(struRecord.szChannelId, struReq.strChannelId);
     struRecord.iLockType = struReq.iLockType;
-    FillQueryRange(struRecord, struReq, struDevice);
+    if (!FillQueryRange(struRecord, struReq, struDevice))
+    {
+        return std::nullopt;
+    }
     CopyText(struRecord.szRemark, struReq.strRemark);
     return struRecord;
 }
@@ -107,9 +111,13 @@ void CRecordLock::QueryRecordLocksMessageLoopCallbackForSDK(const RecordQueryLoc
 int32_t CRecordLock::RecordQueryLockInfos(const RecordQueryLockInfosReq& struReq, std::vector<RecordLockInfo>& vecLocks,
                                           const Dorvik::Device_Info& struDevice) const
 {
-    const LockQueryRecord struRecord = MakeQueryRecord(struReq, struDevice);
+    const std::optional<LockQueryRecord> struRecord = MakeQueryRecord(struReq, struDevice);
+    if (!struRecord)
+    {
+        return ResultCode::Refused;
+    }
     LockQueryAnswer* pAllocated = nullptr;
-    const int32_t iResult = ZORVA_QueryLockRecord(m_iSdkHandle, &struRecord, &pAllocated);
+    const int32_t iResult = ZORVA_QueryLockRecord(m_iSdkHandle, &*struRecord, &pAllocated);
     const AnswerBuffer<LockQueryAnswer> pAnswer(pAllocated);
     if (!pAnswer)
     {

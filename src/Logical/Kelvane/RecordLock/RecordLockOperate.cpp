@@ -2,10 +2,9 @@
 
 #include "RecordLock/RecordLock.h"
 
+#include "Frame/HostTime.h"
 #include "Frame/Text.h"
 #include "RecordLock/LockInfos.h"
-
-#include <Common/DeviceData.h>
 
 namespace Kelvane
 {
@@ -17,8 +16,8 @@ LockByTimeRecord MakeTimeRecord(const RecordLockRecordReq& struReq, const Dorvik
     LockByTimeRecord struRecord{};
     CopyText(struRecord.szChannelId, struReq.strChannelId);
     struRecord.iLockType = struReq.iLockType;
-    struRecord.tBeginTime = Common::TimelineToUtcTime(struReq.tBeginTime, struDevice);
-    struRecord.tEndTime = Common::TimelineToUtcTime(struReq.tEndTime, struDevice);
+    struRecord.tBeginTime = ToUtc(struReq.tBeginTime, struDevice);
+    struRecord.tEndTime = ToUtc(struReq.tEndTime, struDevice);
     CopyText(struRecord.szRemark, struReq.strRemark);
     return struRecord;
 }
@@ -117,6 +116,10 @@ int32_t CRecordLock::RecordLockRecord(const RecordLockRecordReq& struReq, Record
                                                     "'ZORVA_LockRecordFile' is failed. the error rest value is %d");
         struResult.strFileLockId = LockIdText(iResult, iLockId);
         return iResult;
+    }
+    if (IsReversed(struReq.tBeginTime, struReq.tEndTime))
+    {
+        return ResultCode::Refused;
     }
     const LockByTimeRecord struRecord = MakeTimeRecord(struReq, struDevice);
     const int32_t iResult = KELVANE_LOG_FAILURE(ZORVA_LockRecord(m_iSdkHandle, &struRecord, &iLockId),

@@ -1,10 +1,10 @@
 #include "RecordSnapshot/RecordSnapshot.h"
 
 #include "Frame/Bounds.h"
+#include "Frame/HostTime.h"
 #include "Frame/StreamTimeout.h"
 #include "Frame/Text.h"
 
-#include <Common/DeviceData.h>
 #include <Common/Utility.h>
 #include <ZORVA/Snapshot.h>
 
@@ -143,12 +143,16 @@ int32_t CRecordSnapshot::RecordSnapshotByTime(const RecordSnapshotParam& struPar
                                               const Dorvik::Device_Info& struDevice) const
 {
     const RecordFileSet& struSet = struParam.struRecordFileSet;
+    if (IsReversed(struSet.tBeginTime, struSet.tEndTime))
+    {
+        return ResultCode::Refused;
+    }
     PlaybackByTimeStartRecord struRecord{};
     CopyText(struRecord.szChannelId, struParam.strChannelId);
     CopyText(struRecord.szDeviceId, DevicePartOf(struParam.strChannelId));
-    struRecord.tBeginTime = Common::TimelineToUtcTime(struSet.tBeginTime, struDevice);
+    struRecord.tBeginTime = ToUtc(struSet.tBeginTime, struDevice);
     struRecord.tPlayTime = struRecord.tBeginTime;
-    struRecord.tEndTime = Common::TimelineToUtcTime(struSet.tEndTime, struDevice);
+    struRecord.tEndTime = ToUtc(struSet.tEndTime, struDevice);
     if (struRecord.tEndTime == struRecord.tBeginTime)
     {
         struRecord.tEndTime = SaturatingAdd(struRecord.tBeginTime, MomentSeconds);
@@ -179,8 +183,8 @@ int32_t CRecordSnapshot::RecordSnapshotByFile(const RecordSnapshotParam& struPar
     }
 
     PlaybackByFileStartRecord struRecord = MakeFileRecord(struParam.strChannelId, struSet.iRecordSource, *pFile);
-    struRecord.tBeginTime = Common::TimelineToUtcTime(std::max(struSet.tBeginTime, pFile->tBeginTime), struDevice);
-    struRecord.tEndTime = Common::TimelineToUtcTime(std::min(struSet.tEndTime, pFile->tEndTime), struDevice);
+    struRecord.tBeginTime = ToUtc(std::max(struSet.tBeginTime, pFile->tBeginTime), struDevice);
+    struRecord.tEndTime = ToUtc(std::min(struSet.tEndTime, pFile->tEndTime), struDevice);
     if (struRecord.tBeginTime > struRecord.tEndTime)
     {
         KELVANE_LOG(Error, "ZORVA_PlaybackSnapshotByFile err,beginTime=%d ,endTime=%d",

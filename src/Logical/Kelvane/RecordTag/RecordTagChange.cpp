@@ -3,6 +3,7 @@
 
 #include "RecordTag/RecordTag.h"
 
+#include "Frame/HostTime.h"
 #include "Frame/Text.h"
 #include "RecordTag/TagCache.h"
 
@@ -15,7 +16,10 @@ int32_t CRecordTag::OperateRecordTag(const RecordTagInfo& struTag)
     {
         return ResultCode::Refused;
     }
-    const bool bPosted = AddSaveRecordTagToMessageLoopForPlayBackRestSDK(MakeSaveRequest(struTag));
+    TagSaveRecordTagReq struReq = MakeSaveRequest(struTag);
+    // The time that is saved is the one that the cache and the notification show.
+    struReq.tTagTime = BoundRecordTime(struReq.tTagTime);
+    const bool bPosted = AddSaveRecordTagToMessageLoopForPlayBackRestSDK(struReq);
     return bPosted ? ResultCode::Ok : ResultCode::Refused;
 }
 

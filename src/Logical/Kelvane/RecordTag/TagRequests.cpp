@@ -70,7 +70,7 @@ TagAddRecord MakeAddRecord(const TagSaveRecordTagReq& struReq, const Dorvik::Dev
     struRecord.iTagId = struReq.iTagId;
     CopyText(struRecord.szChannelId, struReq.strChannelId);
     CopyText(struRecord.szText2, struReq.strTagText2);
-    struRecord.tTagTime = Common::TimelineToUtcTime(struReq.tTagTime, struDevice);
+    struRecord.tTagTime = ToUtc(struReq.tTagTime, struDevice);
     struRecord.iValue2 = struReq.iTagValue2;
     struRecord.iValue3 = struReq.iTagValue3;
     struRecord.iValue4 = struReq.iTagValue4;
@@ -79,14 +79,17 @@ TagAddRecord MakeAddRecord(const TagSaveRecordTagReq& struReq, const Dorvik::Dev
     return struRecord;
 }
 
-TagQueryRecord MakeQueryRecord(const TagQueryRecordTagsReq& struReq, int32_t iRecordSource,
-                               const Dorvik::Device_Info& struDevice)
+std::optional<TagQueryRecord> MakeQueryRecord(const TagQueryRecordTagsReq& struReq, int32_t iRecordSource,
+                                              const Dorvik::Device_Info& struDevice)
 {
     TagQueryRecord struRecord{};
     CopyText(struRecord.szChannelId, struReq.strChannelId);
     CopyText(struRecord.szCondition1, struReq.strCondition1);
     struRecord.iRecordSource = iRecordSource;
-    FillQueryRange(struRecord, struReq, struDevice);
+    if (!FillQueryRange(struRecord, struReq, struDevice))
+    {
+        return std::nullopt;
+    }
     CopyText(struRecord.szCondition2, struReq.strCondition2);
     return struRecord;
 }
@@ -106,7 +109,7 @@ std::string JoinTagIds(const TagDeleteRecordTagReq& struReq)
 RecordTagInfo ReadTag(const TagRow& struRow, const Dorvik::Device_Info& struDevice, int32_t iSdkHandle)
 {
     RecordTagInfo struTag = ReadPlatformTag(struRow);
-    struTag.tTagTime = Common::UtcTimeToTimeline(struRow.tTagTime, struDevice);
+    struTag.tTagTime = ToTimeline(struRow.tTagTime, struDevice);
     struTag.strTagText1 = ReadText(struRow.szText1);
     struTag.iTagValue2 = struRow.iValue2;
     struTag.iTagValue3 = struRow.iValue3;

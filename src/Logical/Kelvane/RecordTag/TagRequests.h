@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <string>
 
 namespace Kelvane
@@ -59,8 +60,9 @@ TagSaveRecordTagReq MakeSaveRequest(const RecordTagInfo& struTag);
 TagDeleteRecordTagReq MakeDeleteRequest(const Brennic::TagsDeletedPayload& struPayload);
 
 TagAddRecord MakeAddRecord(const TagSaveRecordTagReq& struReq, const Dorvik::Device_Info& struDevice);
-TagQueryRecord MakeQueryRecord(const TagQueryRecordTagsReq& struReq, int32_t iRecordSource,
-                               const Dorvik::Device_Info& struDevice);
+/// None for a reversed range, which is not to be asked.
+std::optional<TagQueryRecord> MakeQueryRecord(const TagQueryRecordTagsReq& struReq, int32_t iRecordSource,
+                                              const Dorvik::Device_Info& struDevice);
 std::string JoinTagIds(const TagDeleteRecordTagReq& struReq);
 
 RecordTagInfo ReadTag(const TagRow& struRow, const Dorvik::Device_Info& struDevice, int32_t iSdkHandle);
