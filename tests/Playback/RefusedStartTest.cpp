@@ -755,6 +755,38 @@ TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsB
     }
 }
 
+TEST_F(RefusedStartTest, RangeAnsweredWithARefusalNarrowsNothing)
+{
+    host.SetVideoConfig({}); // Through the platform.
+    // The device answers the start of the file that plays again with a narrower range, and takes it or refuses it.
+    for (const bool bRefused : {true, false})
+    {
+        NewPlayback();
+        Set(Kind::Device, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        TakeEvents();
+        platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                            [&](const StandIn::CCall& call, const auto& proceed)
+                            {
+                                const int32_t iResult = bRefused ? 0 : proceed();
+                                auto* pAnswer = call.Pointer<PlaybackStartAnswer*>(3);
+                                pAnswer->tBeginTime = Utc(T + 13);
+                                pAnswer->tEndTime = Utc(T + 15);
+                                pAnswer->iCode = bRefused ? 20432 : 0;
+                                return iResult;
+                            });
+        pPlayback->StartPlayback();
+        RunAll();
+        EXPECT_EQ(TakeEvents().at(0), Event(PlaybackEvent::StartedByTime, bRefused ? 20432 : 0)) << bRefused;
+        PlaybackSeekParam struSeek{T + 14, 0, 1, 0, 0};
+        pPlayback->SeekPlayback(struSeek);
+        const std::pair<int64_t, int64_t> struSent(struSeek.tBeginTime, struSeek.tEndTime);
+        const std::pair<int64_t, int64_t> struDue = bRefused ? std::pair(2, 21) : std::pair(1, 2);
+        EXPECT_EQ(struSent, struDue) << bRefused;
+    }
+}
+
 TEST_F(RefusedStartTest, EndOfRenderingOfTheOldStreamDuringAnAnsweredStartEndsNothing)
 {
     Set(Kind::Center, 31);

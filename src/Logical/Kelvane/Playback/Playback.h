@@ -343,8 +343,8 @@ private:
     int32_t StartByTime();
     int32_t HandlePlaybackByTime(uint64_t nBegun);
     void SetPlayingFile(const PlaybackFileParam& struFile);
-    /// Narrows the playing file to the answer, and the file that a later start which chose meanwhile would put back;
-    /// leaves another file or range alone.
+    /// After a start that the platform took: narrows the playing file to the answer, and the file that a later start
+    /// which chose meanwhile would put back; leaves another file or range alone.
     void NarrowPlayingFile(RunId nRun, const ByTimeReq& struReq, int64_t tBeginTime, int64_t tEndTime);
     /// Holds the choice begun, or drops it when it posts nothing.
     int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq,

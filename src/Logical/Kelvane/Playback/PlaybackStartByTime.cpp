@@ -235,7 +235,8 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
     struParam.strChannelId = ReadText(struRecord.szChannelId);
     struParam.iSdkHandle = m_iSdkHandle;
     struParam.iStreamType = struReq.enumCurStreamType;
-    if (struReq.iRecordSource == RecordSource::Device)
+    // A refusal may come with a range too, but what plays then is what played before, as it was.
+    if (struReq.iRecordSource == RecordSource::Device && iResult == ZORVA_OK)
     {
         NarrowPlayingFile(nRun, struReq, struParam.tBeginTime, struParam.tEndTime);
     }
