@@ -1183,5 +1183,51 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
 #endif
 }
 
+TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesWhatPlaysAsItWas)
+{
+#ifdef KELVANE_OWN_ALLOCATOR
+    GTEST_SKIP() << "the library's allocations cannot be made to fail here";
+#else
+    for (const Kind enumKind : {Kind::Center, Kind::Device, Kind::File})
+    {
+        int32_t iFailures = 0;
+        for (int64_t nStep = 0;; ++nStep)
+        {
+            NewPlayback();
+            Set(enumKind, 12);
+            pPlayback->StartPlayback();
+            TakeEvents();
+            const std::string strBefore = ChoiceText();
+            Set(enumKind, 22);
+            bool bFailed = false;
+            tl_nAllocationsBeforeFailure = nStep;
+            try
+            {
+                pPlayback->StartPlayback();
+            }
+            catch (const std::bad_alloc&)
+            {
+                bFailed = true;
+            }
+            tl_nAllocationsBeforeFailure = -1;
+            if (!bFailed)
+            {
+                break;
+            }
+            ++iFailures;
+            const std::string strAfter = ChoiceText();
+            // Unless the start had been posted when memory ran out.
+            const std::vector<Event> vecEvents = TakeEvents();
+            if (std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByTime, 0)) == 0 &&
+                std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByFile, 0)) == 0)
+            {
+                EXPECT_EQ(strAfter, strBefore) << NameOf(enumKind) << ", allocation " << nStep;
+            }
+        }
+        EXPECT_GT(iFailures, 10) << NameOf(enumKind);
+    }
+#endif
+}
+
 } // namespace
 } // namespace Kelvane::Testing

@@ -14,19 +14,24 @@ uint64_t CStartChoices::Begin(PlayingChoice struCurrent)
 
 uint64_t CStartChoices::Keep(uint64_t nBegun)
 {
-    Hold struHold = std::move(m_mapBegun.at(nBegun));
-    if (m_struLastUnplayed && ChoseOver(struHold, *m_struLastUnplayed))
+    // Whatever may run out of memory comes first, so that the choice begun is still there to be given up.
+    std::optional<PlayingChoice> struHandedOver;
+    if (m_struLastUnplayed && ChoseOver(m_mapBegun.at(nBegun), *m_struLastUnplayed))
     {
         // It chose over the choice of a start that never played, while that start was answered.
-        struHold.struBefore = m_struLastUnplayed->struBefore;
+        struHandedOver = m_struLastUnplayed->struBefore;
+    }
+    auto node = m_mapBegun.extract(nBegun);
+    Hold& struHold = node.mapped();
+    if (struHandedOver)
+    {
+        struHold.struBefore = std::move(*struHandedOver);
         struHold.nBefore = m_struLastUnplayed->nBefore;
     }
     // A change of its own, so that every hold has a key of its own, whether the start chose anything or not.
     struHold.nOwn = ++m_nChanges;
-    const uint64_t nKey = struHold.nOwn;
-    m_mapHolds.insert_or_assign(nKey, std::move(struHold));
-    m_mapBegun.erase(nBegun);
-    return nKey;
+    node.key() = struHold.nOwn;
+    return m_mapHolds.insert(std::move(node)).position->first;
 }
 
 std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bool bContinuation)
