@@ -156,15 +156,21 @@ int32_t CPlayback::HandlePlaybackByTime(uint64_t nBegun)
         return ResultCode::Refused;
     }
     const RunId nRun = JoinRun(&StreamKinds::iNetwork);
+    int32_t iResult = ResultCode::Refused;
     try
     {
-        return AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, struReq, nBegun);
+        iResult = AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, struReq, nBegun);
     }
     catch (...)
     {
         LeaveRun(nRun, &StreamKinds::iNetwork);
         throw;
     }
+    if (iResult != ResultCode::Ok) // Nothing was posted, so no stream of the run comes from it.
+    {
+        LeaveRun(nRun, &StreamKinds::iNetwork);
+    }
+    return iResult;
 }
 
 void CPlayback::SetPlayingFile(const PlaybackFileParam& struFile)
