@@ -1125,6 +1125,48 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
     }
 }
 
+TEST_F(RefusedStartTest, StartThatFindsNothingToPlayLeavesWhatPlaysTheLast)
+{
+    platform.OnCall(StandIn::CPlatform::AnyCall,
+                    [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
+                    { return call.Name().rfind("ZORVA_ContinuePlayback", 0) == 0 ? Refusal : proceed(); });
+    for (const auto& [enumKind, bByFile] :
+         {std::pair(Kind::Center, false), std::pair(Kind::Device, false), std::pair(Kind::Center, true)})
+    {
+        NewPlayback();
+        Set(enumKind, 12);
+        pPlayback->StartPlayback();
+        std::vector<Event> vecEvents;
+        bool bStarted = false;
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            Play();
+            for (const Event& struEvent : TakeEvents())
+            {
+                vecEvents.push_back(struEvent);
+            }
+            // Once moving on has been refused, the host asks for a time that nothing covers, or for a file of a
+            // record source that cannot be played.
+            if (!bStarted && !vecEvents.empty() && vecEvents.back() == Event(PlaybackEvent::StartedByTime, Refusal))
+            {
+                bStarted = true;
+                Set(enumKind, 18);
+                if (bByFile)
+                {
+                    pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, PlaybackFileParam());
+                }
+                EXPECT_EQ(pPlayback->StartPlayback(), ResultCode::Refused) << NameOf(enumKind) << bByFile;
+            }
+        }
+        EXPECT_EQ(vecEvents, (std::vector<Event>{{PlaybackEvent::StartedByTime, 0},
+                                                 {PlaybackEvent::StreamStarted, 0},
+                                                 {PlaybackEvent::StartedByTime, Refusal},
+                                                 {PlaybackEvent::RenderOver, 0}}))
+            << NameOf(enumKind) << bByFile;
+    }
+    platform.OnCall(StandIn::CPlatform::AnyCall, {});
+}
+
 TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
 {
 #ifdef KELVANE_OWN_ALLOCATOR

@@ -34,6 +34,16 @@ uint64_t CStartChoices::Keep(uint64_t nBegun)
     return m_mapHolds.insert(std::move(node)).position->first;
 }
 
+std::optional<PlayingChoice> CStartChoices::Drop(uint64_t nBegun)
+{
+    auto node = m_mapBegun.extract(nBegun);
+    if (node.mapped().nBefore != m_nChanges)
+    {
+        return std::nullopt;
+    }
+    return std::move(node.mapped().struBefore);
+}
+
 std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bool bContinuation)
 {
     const auto it = m_mapHolds.find(nKey);

@@ -34,11 +34,12 @@ struct PlayingChoice
 ///
 /// A start, the host's or a continuation, notes the choice before it (`Begin`), makes its own with writes that each
 /// count as a change (`CountChange`), holds it when it posts its task (`Keep`), and ends the hold once the platform
-/// has answered (`End`). A refusal puts back what was chosen before, unless something has changed the choice since; a
-/// later start that began while the refused one chose puts back, if refused too, what was chosen before both. A
-/// refused continuation puts back what played as the last that plays. While a start chooses, holds its choice or is in
-/// its call, nobody knows which stream an end of rendering or of data belongs to: such ends wait here and are taken
-/// once no start is unanswered.
+/// has answered (`End`); one that gives up before it posts keeps what it chose, and when it chose nothing, what was
+/// chosen before (`Drop`). A refusal puts back what was chosen before, unless something has changed the choice since
+/// or a start that began after it has been taken; a later start that began while the refused one chose puts back, if
+/// refused too, what was chosen before both. A refused continuation puts back what played as the last that plays.
+/// While a start chooses, holds its choice or is in its call, nobody knows which stream an end of rendering or of data
+/// belongs to: such ends wait here and are taken once no start is unanswered.
 ///
 /// Not locked: its owner guards it.
 class CStartChoices
@@ -63,8 +64,9 @@ public:
     uint64_t Begin(PlayingChoice struCurrent);
     /// Gives the key of the hold, which the task hands back to `End`.
     uint64_t Keep(uint64_t nBegun);
-    /// For a start that gives up before it posts anything: what it chose stays.
-    void Drop(uint64_t nBegun) { m_mapBegun.erase(nBegun); }
+    /// For a start that gives up before it posts anything: what it chose stays. Gives what was chosen before it when it
+    /// chose nothing, which is then still what plays.
+    std::optional<PlayingChoice> Drop(uint64_t nBegun);
     bool IsBegun(uint64_t nBegun) const { return m_mapBegun.count(nBegun) != 0; }
     void NotePlayTimes(uint64_t nBegun, int64_t tBefore, int64_t tMoved)
     {
