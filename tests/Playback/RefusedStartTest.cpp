@@ -1167,6 +1167,82 @@ TEST_F(RefusedStartTest, StartThatFindsNothingToPlayLeavesWhatPlaysTheLast)
     platform.OnCall(StandIn::CPlatform::AnyCall, {});
 }
 
+TEST_F(RefusedStartTest, StartRefusedWhileAMoveOnLooksUpTheDeviceLeavesWhatThatMovesTo)
+{
+    // Each second: the events without the host's refusal, and what the playback says it plays.
+    const auto play = [&](Kind enumKind, bool bHostStart)
+    {
+        NewPlayback();
+        Set(enumKind, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        if (bHostStart)
+        {
+            host.DuringNextDeviceInfo(
+                [&]
+                {
+                    for (int32_t i = 0; i < (enumKind == Kind::Device ? 2 : 1); ++i)
+                    {
+                        platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+                    }
+                    Set(enumKind, 31);
+                    pPlayback->StartPlayback();
+                });
+        }
+        Lines vecSeconds;
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            Play();
+            std::vector<Event> vecEvents = TakeEvents();
+            const auto itRefusal =
+                std::find(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByTime, Refusal));
+            if (bHostStart && itRefusal != vecEvents.end())
+            {
+                vecEvents.erase(itRefusal);
+                bHostStart = false;
+            }
+            std::string strSecond = ChoiceText();
+            for (const Event& struEvent : vecEvents)
+            {
+                strSecond += Text("", struEvent.first, struEvent.second);
+            }
+            vecSeconds.push_back(strSecond);
+        }
+        return vecSeconds;
+    };
+    for (const Kind enumKind : {Kind::Center, Kind::Device})
+    {
+        EXPECT_EQ(play(enumKind, true), play(enumKind, false)) << NameOf(enumKind);
+
+        // Taken, a start of a before daylight saving begins keeps its own flag, not that of the move to b.
+        const Dorvik::MultiTimeZoneInfo struZone =
+            StandIn::MakeTimeZone(ZoneSeconds / 60, Utc(T + 18) - 3600, Utc(T + 100000));
+        host.SetTimeZone(struZone);
+        struDevice.struTimeZone = struZone;
+        host.SetDevice(struDevice);
+        NewPlayback();
+        Set(enumKind, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        bool bStarted = false;
+        host.DuringNextDeviceInfo(
+            [&]
+            {
+                Set(enumKind, 13);
+                pPlayback->StartPlayback();
+                bStarted = true;
+            });
+        for (int32_t i = 0; i < 60 && !bStarted; ++i)
+        {
+            Play();
+        }
+        RunAll();
+        const Choice c = ReadChoice();
+        EXPECT_EQ(Text(c.iFileIndex, c.iSetIndex, c.bDst), Text(0, 0, 0)) << NameOf(enumKind);
+        EXPECT_EQ(pPlayback->IsTimeInDst(T + 20), 1);
+    }
+}
+
 TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
 {
 #ifdef KELVANE_OWN_ALLOCATOR

@@ -325,6 +325,8 @@ private:
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
     void SetDst(bool bDst);
+    /// The same for the start that began that choice, once another start may have begun since.
+    void SetDstOfChoice(uint64_t nBegun, bool bDst);
     void CountPendingStarts(int32_t iChange);
     PlaybackCallbacks MakeCallbacks() const;
     /// A start record with all that does not depend on what is played.

@@ -299,6 +299,15 @@ void CPlayback::SetDst(bool bDst)
     m_bDst = bDst;
 }
 
+void CPlayback::SetDstOfChoice(uint64_t nBegun, bool bDst)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (!m_startChoices.ChangeLaterBefores(nBegun, [&](PlayingChoice& struBefore) { struBefore.bDst = bDst; }))
+    {
+        SetDst(bDst);
+    }
+}
+
 void CPlayback::CountPendingStarts(int32_t iChange)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);

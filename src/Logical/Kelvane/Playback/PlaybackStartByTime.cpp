@@ -195,7 +195,8 @@ int32_t CPlayback::AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId n
     try
     {
         Dorvik::Device_Info struDevice = FetchDevice(m_pIGroupManager, struReq.strChannelId, m_iSdkHandle);
-        SetDst(StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
+        // A start of the host's may have begun while a continuation looked up the device.
+        SetDstOfChoice(nBegun, StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
         nChoice = HoldChoice(nBegun);
         PostToStream(nRun, &CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK, struReq, std::move(struDevice),
                      *nChoice);

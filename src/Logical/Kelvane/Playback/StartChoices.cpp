@@ -8,7 +8,8 @@ namespace Kelvane
 
 uint64_t CStartChoices::Begin(PlayingChoice struCurrent)
 {
-    m_mapBegun.emplace(++m_nLastBegun, Hold{m_nChanges, m_nChanges, std::move(struCurrent)});
+    ++m_nLastBegun;
+    m_mapBegun.emplace(m_nLastBegun, Hold{m_nChanges, m_nChanges, std::move(struCurrent), m_nLastBegun});
     return m_nLastBegun;
 }
 
@@ -37,7 +38,7 @@ uint64_t CStartChoices::Keep(uint64_t nBegun)
 std::optional<PlayingChoice> CStartChoices::Drop(uint64_t nBegun)
 {
     auto node = m_mapBegun.extract(nBegun);
-    if (node.mapped().nBefore != m_nChanges)
+    if (m_nLastChange > node.mapped().nBefore)
     {
         return std::nullopt;
     }
@@ -66,15 +67,16 @@ std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bo
     // The platform plays on what played before, and nothing after it.
     struHold.struBefore.bLast |= bContinuation;
     m_struLastUnplayed = struHold;
-    if (struHold.nOwn == m_nChanges)
-    {
-        return struHold.struBefore;
-    }
     if (itNext != m_mapHolds.end() && ChoseOver(itNext->second, struHold))
     {
         // A later start chose over this one's choice, which never played.
         itNext->second.struBefore = struHold.struBefore;
         itNext->second.nBefore = struHold.nBefore;
+    }
+    // The holds of other starts since change nothing of the choice.
+    if (m_nLastChange <= struHold.nOwn)
+    {
+        return struHold.struBefore;
     }
     return std::nullopt;
 }
@@ -88,6 +90,23 @@ void CStartChoices::ChangeHeldFiles(const std::function<void(PlaybackFileParam&)
             change(struHold.struBefore.struFile);
         }
     }
+}
+
+bool CStartChoices::ChangeLaterBefores(uint64_t nBegun, const std::function<void(PlayingChoice&)>& change)
+{
+    bool bChanged = false;
+    for (auto* pHolds : {&m_mapBegun, &m_mapHolds})
+    {
+        for (auto& [nKey, struHold] : *pHolds)
+        {
+            if (struHold.nBegun > nBegun)
+            {
+                change(struHold.struBefore);
+                bChanged = true;
+            }
+        }
+    }
+    return bChanged;
 }
 
 std::vector<LogSite> CStartChoices::TakeRenderOvers()
