@@ -755,6 +755,38 @@ TEST_F(RefusedStartTest, AnswerOfTheStartBeforeNarrowsTheFileThatTheRefusalPutsB
     }
 }
 
+TEST_F(RefusedStartTest, RangeAnsweredWithARefusalNarrowsNothing)
+{
+    host.SetVideoConfig({}); // Through the platform.
+    // The device answers the start of the file that plays again with a narrower range, and takes it or refuses it.
+    for (const bool bRefused : {true, false})
+    {
+        NewPlayback();
+        Set(Kind::Device, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        TakeEvents();
+        platform.OnNextCall("ZORVA_StartPlaybackByTimeEx",
+                            [&](const StandIn::CCall& call, const auto& proceed)
+                            {
+                                const int32_t iResult = bRefused ? 0 : proceed();
+                                auto* pAnswer = call.Pointer<PlaybackStartAnswer*>(3);
+                                pAnswer->tBeginTime = Utc(T + 13);
+                                pAnswer->tEndTime = Utc(T + 15);
+                                pAnswer->iCode = bRefused ? 20432 : 0;
+                                return iResult;
+                            });
+        pPlayback->StartPlayback();
+        RunAll();
+        EXPECT_EQ(TakeEvents().at(0), Event(PlaybackEvent::StartedByTime, bRefused ? 20432 : 0)) << bRefused;
+        PlaybackSeekParam struSeek{T + 14, 0, 1, 0, 0};
+        pPlayback->SeekPlayback(struSeek);
+        const std::pair<int64_t, int64_t> struSent(struSeek.tBeginTime, struSeek.tEndTime);
+        const std::pair<int64_t, int64_t> struDue = bRefused ? std::pair(2, 21) : std::pair(1, 2);
+        EXPECT_EQ(struSent, struDue) << bRefused;
+    }
+}
+
 TEST_F(RefusedStartTest, EndOfRenderingOfTheOldStreamDuringAnAnsweredStartEndsNothing)
 {
     Set(Kind::Center, 31);
@@ -1093,6 +1125,124 @@ TEST_F(RefusedStartTest, RefusedContinuationEndsThePlaybackOnWhatPlayed)
     }
 }
 
+TEST_F(RefusedStartTest, StartThatFindsNothingToPlayLeavesWhatPlaysTheLast)
+{
+    platform.OnCall(StandIn::CPlatform::AnyCall,
+                    [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
+                    { return call.Name().rfind("ZORVA_ContinuePlayback", 0) == 0 ? Refusal : proceed(); });
+    for (const auto& [enumKind, bByFile] :
+         {std::pair(Kind::Center, false), std::pair(Kind::Device, false), std::pair(Kind::Center, true)})
+    {
+        NewPlayback();
+        Set(enumKind, 12);
+        pPlayback->StartPlayback();
+        std::vector<Event> vecEvents;
+        bool bStarted = false;
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            Play();
+            for (const Event& struEvent : TakeEvents())
+            {
+                vecEvents.push_back(struEvent);
+            }
+            // Once moving on has been refused, the host asks for a time that nothing covers, or for a file of a
+            // record source that cannot be played.
+            if (!bStarted && !vecEvents.empty() && vecEvents.back() == Event(PlaybackEvent::StartedByTime, Refusal))
+            {
+                bStarted = true;
+                Set(enumKind, 18);
+                if (bByFile)
+                {
+                    pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, PlaybackFileParam());
+                }
+                EXPECT_EQ(pPlayback->StartPlayback(), ResultCode::Refused) << NameOf(enumKind) << bByFile;
+            }
+        }
+        EXPECT_EQ(vecEvents, (std::vector<Event>{{PlaybackEvent::StartedByTime, 0},
+                                                 {PlaybackEvent::StreamStarted, 0},
+                                                 {PlaybackEvent::StartedByTime, Refusal},
+                                                 {PlaybackEvent::RenderOver, 0}}))
+            << NameOf(enumKind) << bByFile;
+    }
+    platform.OnCall(StandIn::CPlatform::AnyCall, {});
+}
+
+TEST_F(RefusedStartTest, StartRefusedWhileAMoveOnLooksUpTheDeviceLeavesWhatThatMovesTo)
+{
+    // Each second: the events without the host's refusal, and what the playback says it plays.
+    const auto play = [&](Kind enumKind, bool bHostStart)
+    {
+        NewPlayback();
+        Set(enumKind, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        if (bHostStart)
+        {
+            host.DuringNextDeviceInfo(
+                [&]
+                {
+                    for (int32_t i = 0; i < (enumKind == Kind::Device ? 2 : 1); ++i)
+                    {
+                        platform.FailNext("ZORVA_StartPlaybackByTimeEx", Refusal);
+                    }
+                    Set(enumKind, 31);
+                    pPlayback->StartPlayback();
+                });
+        }
+        Lines vecSeconds;
+        for (int32_t i = 0; i < 60; ++i)
+        {
+            Play();
+            std::vector<Event> vecEvents = TakeEvents();
+            const auto itRefusal =
+                std::find(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByTime, Refusal));
+            if (bHostStart && itRefusal != vecEvents.end())
+            {
+                vecEvents.erase(itRefusal);
+                bHostStart = false;
+            }
+            std::string strSecond = ChoiceText();
+            for (const Event& struEvent : vecEvents)
+            {
+                strSecond += Text("", struEvent.first, struEvent.second);
+            }
+            vecSeconds.push_back(strSecond);
+        }
+        return vecSeconds;
+    };
+    for (const Kind enumKind : {Kind::Center, Kind::Device})
+    {
+        EXPECT_EQ(play(enumKind, true), play(enumKind, false)) << NameOf(enumKind);
+
+        // Taken, a start of a before daylight saving begins keeps its own flag, not that of the move to b.
+        const Dorvik::MultiTimeZoneInfo struZone =
+            StandIn::MakeTimeZone(ZoneSeconds / 60, Utc(T + 18) - 3600, Utc(T + 100000));
+        host.SetTimeZone(struZone);
+        struDevice.struTimeZone = struZone;
+        host.SetDevice(struDevice);
+        NewPlayback();
+        Set(enumKind, 12);
+        pPlayback->StartPlayback();
+        RunAll();
+        bool bStarted = false;
+        host.DuringNextDeviceInfo(
+            [&]
+            {
+                Set(enumKind, 13);
+                pPlayback->StartPlayback();
+                bStarted = true;
+            });
+        for (int32_t i = 0; i < 60 && !bStarted; ++i)
+        {
+            Play();
+        }
+        RunAll();
+        const Choice c = ReadChoice();
+        EXPECT_EQ(Text(c.iFileIndex, c.iSetIndex, c.bDst), Text(0, 0, 0)) << NameOf(enumKind);
+        EXPECT_EQ(pPlayback->IsTimeInDst(T + 20), 1);
+    }
+}
+
 TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
 {
 #ifdef KELVANE_OWN_ALLOCATOR
@@ -1147,6 +1297,52 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
                 << NameOf(c.enumKind) << ", allocation " << nStep;
         }
         EXPECT_GT(iFailures, 10) << NameOf(c.enumKind);
+    }
+#endif
+}
+
+TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesWhatPlaysAsItWas)
+{
+#ifdef KELVANE_OWN_ALLOCATOR
+    GTEST_SKIP() << "the library's allocations cannot be made to fail here";
+#else
+    for (const Kind enumKind : {Kind::Center, Kind::Device, Kind::File})
+    {
+        int32_t iFailures = 0;
+        for (int64_t nStep = 0;; ++nStep)
+        {
+            NewPlayback();
+            Set(enumKind, 12);
+            pPlayback->StartPlayback();
+            TakeEvents();
+            const std::string strBefore = ChoiceText();
+            Set(enumKind, 22);
+            bool bFailed = false;
+            tl_nAllocationsBeforeFailure = nStep;
+            try
+            {
+                pPlayback->StartPlayback();
+            }
+            catch (const std::bad_alloc&)
+            {
+                bFailed = true;
+            }
+            tl_nAllocationsBeforeFailure = -1;
+            if (!bFailed)
+            {
+                break;
+            }
+            ++iFailures;
+            const std::string strAfter = ChoiceText();
+            // Unless the start had been posted when memory ran out.
+            const std::vector<Event> vecEvents = TakeEvents();
+            if (std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByTime, 0)) == 0 &&
+                std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::StartedByFile, 0)) == 0)
+            {
+                EXPECT_EQ(strAfter, strBefore) << NameOf(enumKind) << ", allocation " << nStep;
+            }
+        }
+        EXPECT_GT(iFailures, 10) << NameOf(enumKind);
     }
 #endif
 }

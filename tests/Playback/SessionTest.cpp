@@ -2,6 +2,7 @@
 
 #include "Support/PlaybackTest.h"
 #include "Support/Slots.h"
+#include "Support/TempFolder.h"
 
 #include "Playback/PlaybackInfo.h"
 
@@ -113,6 +114,18 @@ TEST_F(SessionTest, WithoutAGroupManagerNothingIsRegisteredAndNoChannelStarts)
         EXPECT_EQ(pPlayback->StartPlayback(), -1);
     }
     EXPECT_THAT(TakeEvents(), IsEmpty());
+
+    // No network stream was started, so a stop after a local file stops that alone.
+    const CTempFolder folder;
+    folder.Write("local");
+    pPlayback->SetLocalPlaybackParam(0, {"id", folder.Path("local")});
+    pPlayback->StartPlayback();
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(Event(PlaybackEvent::StartedLocalFile, 0), Event(PlaybackEvent::StreamStarted, 0)));
+    platform.ClearCalls();
+    pPlayback->StopPlayback();
+    RunAll();
+    EXPECT_THAT(platform.CallNames(), ElementsAre("ZORVA_StopPlayback"));
 }
 
 TEST_F(SessionTest, RightsComeFromTheHostUntilThePlatformHasNamedSome)

@@ -325,6 +325,8 @@ private:
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
     void SetDst(bool bDst);
+    /// The same for the start that began that choice, once another start may have begun since.
+    void SetDstOfChoice(uint64_t nBegun, bool bDst);
     void CountPendingStarts(int32_t iChange);
     PlaybackCallbacks MakeCallbacks() const;
     /// A start record with all that does not depend on what is played.
@@ -343,8 +345,8 @@ private:
     int32_t StartByTime();
     int32_t HandlePlaybackByTime(uint64_t nBegun);
     void SetPlayingFile(const PlaybackFileParam& struFile);
-    /// Narrows the playing file to the answer, and the file that a later start which chose meanwhile would put back;
-    /// leaves another file or range alone.
+    /// After a start that the platform took: narrows the playing file to the answer, and the file that a later start
+    /// which chose meanwhile would put back; leaves another file or range alone.
     void NarrowPlayingFile(RunId nRun, const ByTimeReq& struReq, int64_t tBeginTime, int64_t tEndTime);
     /// Holds the choice begun, or drops it when it posts nothing.
     int32_t AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun, const ByTimeReq& struReq,

@@ -242,7 +242,11 @@ uint64_t CPlayback::HoldChoice(uint64_t nBegun)
 void CPlayback::DropChoice(uint64_t nBegun)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    m_startChoices.Drop(nBegun);
+    // A start that chose nothing leaves the mark of the last that plays where it was.
+    if (const std::optional<PlayingChoice> struBefore = m_startChoices.Drop(nBegun))
+    {
+        m_bLastPlays = struBefore->bLast;
+    }
 }
 
 void CPlayback::AbandonChoice(uint64_t nBegun)
@@ -293,6 +297,15 @@ void CPlayback::SetDst(bool bDst)
     const norv::NMutexGuard lock(m_mutexRecordList);
     m_startChoices.CountChange();
     m_bDst = bDst;
+}
+
+void CPlayback::SetDstOfChoice(uint64_t nBegun, bool bDst)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (!m_startChoices.ChangeLaterBefores(nBegun, [&](PlayingChoice& struBefore) { struBefore.bDst = bDst; }))
+    {
+        SetDst(bDst);
+    }
 }
 
 void CPlayback::CountPendingStarts(int32_t iChange)

@@ -156,15 +156,21 @@ int32_t CPlayback::HandlePlaybackByTime(uint64_t nBegun)
         return ResultCode::Refused;
     }
     const RunId nRun = JoinRun(&StreamKinds::iNetwork);
+    int32_t iResult = ResultCode::Refused;
     try
     {
-        return AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, struReq, nBegun);
+        iResult = AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(nRun, struReq, nBegun);
     }
     catch (...)
     {
         LeaveRun(nRun, &StreamKinds::iNetwork);
         throw;
     }
+    if (iResult != ResultCode::Ok) // Nothing was posted, so no stream of the run comes from it.
+    {
+        LeaveRun(nRun, &StreamKinds::iNetwork);
+    }
+    return iResult;
 }
 
 void CPlayback::SetPlayingFile(const PlaybackFileParam& struFile)
@@ -189,7 +195,8 @@ int32_t CPlayback::AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId n
     try
     {
         Dorvik::Device_Info struDevice = FetchDevice(m_pIGroupManager, struReq.strChannelId, m_iSdkHandle);
-        SetDst(StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
+        // A start of the host's may have begun while a continuation looked up the device.
+        SetDstOfChoice(nBegun, StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
         nChoice = HoldChoice(nBegun);
         PostToStream(nRun, &CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK, struReq, std::move(struDevice),
                      *nChoice);
@@ -234,7 +241,8 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
     struParam.strChannelId = ReadText(struRecord.szChannelId);
     struParam.iSdkHandle = m_iSdkHandle;
     struParam.iStreamType = struReq.enumCurStreamType;
-    if (struReq.iRecordSource == RecordSource::Device)
+    // A refusal may come with a range too, but what plays then is what played before, as it was.
+    if (struReq.iRecordSource == RecordSource::Device && iResult == ZORVA_OK)
     {
         NarrowPlayingFile(nRun, struReq, struParam.tBeginTime, struParam.tEndTime);
     }

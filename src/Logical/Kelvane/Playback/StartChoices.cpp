@@ -8,25 +8,41 @@ namespace Kelvane
 
 uint64_t CStartChoices::Begin(PlayingChoice struCurrent)
 {
-    m_mapBegun.emplace(++m_nLastBegun, Hold{m_nChanges, m_nChanges, std::move(struCurrent)});
+    ++m_nLastBegun;
+    m_mapBegun.emplace(m_nLastBegun, Hold{m_nChanges, m_nChanges, std::move(struCurrent), m_nLastBegun});
     return m_nLastBegun;
 }
 
 uint64_t CStartChoices::Keep(uint64_t nBegun)
 {
-    Hold struHold = std::move(m_mapBegun.at(nBegun));
-    if (m_struLastUnplayed && ChoseOver(struHold, *m_struLastUnplayed))
+    // Whatever may run out of memory comes first, so that the choice begun is still there to be given up.
+    std::optional<PlayingChoice> struHandedOver;
+    if (m_struLastUnplayed && ChoseOver(m_mapBegun.at(nBegun), *m_struLastUnplayed))
     {
         // It chose over the choice of a start that never played, while that start was answered.
-        struHold.struBefore = m_struLastUnplayed->struBefore;
+        struHandedOver = m_struLastUnplayed->struBefore;
+    }
+    auto node = m_mapBegun.extract(nBegun);
+    Hold& struHold = node.mapped();
+    if (struHandedOver)
+    {
+        struHold.struBefore = std::move(*struHandedOver);
         struHold.nBefore = m_struLastUnplayed->nBefore;
     }
     // A change of its own, so that every hold has a key of its own, whether the start chose anything or not.
     struHold.nOwn = ++m_nChanges;
-    const uint64_t nKey = struHold.nOwn;
-    m_mapHolds.insert_or_assign(nKey, std::move(struHold));
-    m_mapBegun.erase(nBegun);
-    return nKey;
+    node.key() = struHold.nOwn;
+    return m_mapHolds.insert(std::move(node)).position->first;
+}
+
+std::optional<PlayingChoice> CStartChoices::Drop(uint64_t nBegun)
+{
+    auto node = m_mapBegun.extract(nBegun);
+    if (m_nLastChange > node.mapped().nBefore)
+    {
+        return std::nullopt;
+    }
+    return std::move(node.mapped().struBefore);
 }
 
 std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bool bContinuation)
@@ -51,15 +67,16 @@ std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bo
     // The platform plays on what played before, and nothing after it.
     struHold.struBefore.bLast |= bContinuation;
     m_struLastUnplayed = struHold;
-    if (struHold.nOwn == m_nChanges)
-    {
-        return struHold.struBefore;
-    }
     if (itNext != m_mapHolds.end() && ChoseOver(itNext->second, struHold))
     {
         // A later start chose over this one's choice, which never played.
         itNext->second.struBefore = struHold.struBefore;
         itNext->second.nBefore = struHold.nBefore;
+    }
+    // The holds of other starts since change nothing of the choice.
+    if (m_nLastChange <= struHold.nOwn)
+    {
+        return struHold.struBefore;
     }
     return std::nullopt;
 }
@@ -84,6 +101,23 @@ void CStartChoices::ChangeHeldPositions(const std::function<void(PlayPosition&)>
             change(struHold.struBefore.struPosition);
         }
     }
+}
+
+bool CStartChoices::ChangeLaterBefores(uint64_t nBegun, const std::function<void(PlayingChoice&)>& change)
+{
+    bool bChanged = false;
+    for (auto* pHolds : {&m_mapBegun, &m_mapHolds})
+    {
+        for (auto& [nKey, struHold] : *pHolds)
+        {
+            if (struHold.nBegun > nBegun)
+            {
+                change(struHold.struBefore);
+                bChanged = true;
+            }
+        }
+    }
+    return bChanged;
 }
 
 std::vector<LogSite> CStartChoices::TakeRenderOvers()

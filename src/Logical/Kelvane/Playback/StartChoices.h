@@ -34,12 +34,15 @@ struct PlayingChoice
 ///
 /// A start, the host's or a continuation, notes the choice before it (`Begin`), makes its own with writes that each
 /// count as a change (`CountChange`), holds it when it posts its task (`Keep`), and ends the hold once the platform
-/// has answered (`End`). A refusal puts back what was chosen before, unless something has changed the choice since; a
-/// later start that began while the refused one chose puts back, if refused too, what was chosen before both. A
-/// refused continuation puts back what played as the last that plays. A new record-file set names the same files by
-/// other indexes: it moves every position held as it moves the one that plays, which is no change. While a start
-/// chooses, holds its choice or is in its call, nobody knows which stream an end of rendering or of data belongs to:
-/// such ends wait here and are taken once no start is unanswered.
+/// has answered (`End`); one that gives up before it posts keeps what it chose, and when it chose nothing, what was
+/// chosen before (`Drop`). A refusal puts back what was chosen before, unless something has changed the choice since
+/// (another start's hold changes nothing) or a start that began after it has been taken; a later start that began
+/// while the refused one chose puts back, if refused too, what was chosen before both, and a write that a start makes
+/// once a later one has begun goes into what that later one would put back. A refused continuation puts back what
+/// played as the last that plays. A new record-file set names the same files by other indexes: it moves every
+/// position held as it moves the one that plays, which is no change.
+/// While a start chooses, holds its choice or is in its call, nobody knows which stream an end of rendering or of data
+/// belongs to: such ends wait here and are taken once no start is unanswered.
 ///
 /// Not locked: its owner guards it.
 class CStartChoices
@@ -51,10 +54,11 @@ public:
         uint64_t nBefore = 0;
         uint64_t nOwn = 0;
         PlayingChoice struBefore;
+        uint64_t nBegun = 0; ///< The key that `Begin` gave.
     };
 
     /// For every write of the play position, the playing file or the daylight flag.
-    void CountChange() { ++m_nChanges; }
+    void CountChange() { m_nLastChange = ++m_nChanges; }
 
     /// A host's start chooses from here until it holds its choice or gives up.
     void BeginChoosing() { ++m_iChoosing; }
@@ -64,8 +68,9 @@ public:
     uint64_t Begin(PlayingChoice struCurrent);
     /// Gives the key of the hold, which the task hands back to `End`.
     uint64_t Keep(uint64_t nBegun);
-    /// For a start that gives up before it posts anything: what it chose stays.
-    void Drop(uint64_t nBegun) { m_mapBegun.erase(nBegun); }
+    /// For a start that gives up before it posts anything: what it chose stays. Gives what was chosen before it when it
+    /// chose nothing, which is then still what plays.
+    std::optional<PlayingChoice> Drop(uint64_t nBegun);
     bool IsBegun(uint64_t nBegun) const { return m_mapBegun.count(nBegun) != 0; }
     void NotePlayTimes(uint64_t nBegun, int64_t tBefore, int64_t tMoved)
     {
@@ -79,6 +84,10 @@ public:
     void ChangeHeldFiles(const std::function<void(PlaybackFileParam&)>& change);
     /// Applies the change to the position that each start which has begun would put back.
     void ChangeHeldPositions(const std::function<void(PlayPosition&)>& change);
+    /// For a write that a start makes after another start has begun: that one chose over this one's choice, and the
+    /// write belongs to what it and those after it would put back. Gives false, with nothing done, when no start has
+    /// begun since this one.
+    bool ChangeLaterBefores(uint64_t nBegun, const std::function<void(PlayingChoice&)>& change);
 
     /// A start waits for the platform's answer in its call.
     void SetInCall(bool bInCall) { m_bInCall = bInCall; }
@@ -100,7 +109,8 @@ private:
         return struEarlier.nBefore < struLater.nBefore && struLater.nBefore <= struEarlier.nOwn;
     }
 
-    uint64_t m_nChanges = 0;
+    uint64_t m_nChanges = 0;    ///< Counts the changes of the choice, and the holds, which take their keys from it.
+    uint64_t m_nLastChange = 0; ///< The count at the last change of the choice.
     uint64_t m_nLatestTakenBefore = 0; ///< The latest `nBefore` of a start that the platform took.
     uint64_t m_nLastBegun = 0;
     std::map<uint64_t, Hold> m_mapBegun; ///< Of the starts that choose, by the key that `Begin` gave.
