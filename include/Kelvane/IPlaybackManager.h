@@ -21,7 +21,8 @@ constexpr char PluginName[] = "Kelvane";
 /// Creates and destroys the feature objects.
 ///
 /// A create never gives null. When a host manager is missing, the object is made all the same and the operations that
-/// need that manager log it and do nothing. `iSdkHandle` is the platform handle for all of the object's calls.
+/// need that manager log it and do nothing. `iSdkHandle` is the platform handle for all of the object's calls; the
+/// platform's handles are `int32_t`, and one is passed here as it is.
 ///
 /// The caller owns what it creates, and gives it back exactly once, to the destroy of the same pair, before the plugin
 /// object is deleted. Destroying null does nothing.

@@ -99,7 +99,8 @@ public:
         int32_t iKind = RecordTagKind::OwnResult;
         int32_t iResult = 0;             ///< `OwnResult`: the platform's. `ChannelAnswered`: the group's.
         std::string strChannelId;        ///< `ChannelAnswered` only.
-        int32_t iQueryId = 0;            ///< `ChannelAnswered` and `SearchFinished`: the search's number.
+        int32_t iQueryId = 0;            ///< `ChannelAnswered` and `SearchFinished`: the number that
+                                         ///< `SearchRecordTags` gave, as `int32_t`.
         RecordTagInfo struRecordTagInfo; ///< `OwnResult` and `Push`: the tag, and what was done with it.
         int32_t iSdkHandle = 0;
     };

@@ -6,7 +6,8 @@
 //   Load the library and call its one export, Vesk_Plugin_GetInstance. Lend the plugin the managers "GroupManager",
 //   "Talmer" and "UserManager" with AddResourceManager, then take its own with GetResourceManager: that is an
 //   IPlaybackManagerEx, which creates the feature objects. An object finds its managers when it is created, so lend
-//   them first. The plugin needs no call of Init.
+//   them first. The plugin needs no call of Init. The export gives the same plugin object until that object is
+//   deleted; after that it makes a new one, which holds no managers: lend them to it again.
 //
 // Threads
 //   Call the export, the plugin object and the resource manager from one thread at a time; a destroy from inside
@@ -16,7 +17,9 @@
 //   from the loop's without a lock that an observer waits for: a destroy on another thread waits for a Notify of that
 //   object that is running, and a Notify that waits for the destroying thread never returns. So a destroy inside
 //   Notify may only try such a lock, and leave the destroy for later when another thread holds it.
-//   A playback is called from one thread, and every other feature object from any thread. Searches, changes and the
+//   A playback is called from one thread, and every other feature object from any thread. Creating and destroying
+//   an object are calls of the resource manager, under the rule above, not of the object: a playback may be made and
+//   destroyed on another thread than the one that calls it. Searches, changes and the
 //   start of a playback return at once: their platform work runs on the host's platform-call pool, and its outcome
 //   comes later as a notification. Downloads and most controls of a playback call the platform on the caller's
 //   thread. No operation throws, except when memory runs out.
