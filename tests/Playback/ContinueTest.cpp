@@ -883,5 +883,147 @@ TEST_F(ContinueTest, EndOfAFilePlayedByFileEndsThePlaybackThoughByTimeIsSetNext)
     }
 }
 
+TEST_F(ContinueTest, StreamByTimeMovesOnUntilAStartOfAnotherKindIsTaken)
+{
+    const CTempFolder folder;
+    folder.Write("local");
+    enum class Window
+    {
+        NoStart,         ///< Only the setting of the other kind.
+        WhileChoosing,   ///< The end of data is handled while a start by file looks up the device.
+        BeforeItsTurn,   ///< The end of data is handled while the start waits in the queue.
+        AfterItsPosting, ///< The end of data is heard once the start is posted, and handled after its answer.
+        InTheCall,       ///< The ends of data and of rendering come inside the start's platform call.
+    };
+    const std::pair<Window, const char*> windows[] = {{Window::NoStart, "the setting alone"},
+                                                      {Window::WhileChoosing, "while it chooses"},
+                                                      {Window::BeforeItsTurn, "before its turn"},
+                                                      {Window::AfterItsPosting, "after its posting"},
+                                                      {Window::InTheCall, "in its call"}};
+    const std::pair<bool, const char*> kinds[] = {{true, "ZORVA_StartPlaybackByLocalFileEx"},
+                                                  {false, "ZORVA_StartPlaybackByFileEx"}};
+    const auto playOn = [&](int32_t iRecordSource, const std::function<void()>& steps)
+    {
+        NewPlayback();
+        struRequest.bContinue = 1;
+        Start(iRecordSource, 12); // 4 s before the end of range a's data.
+        Settle();
+        steps();
+        RunAll();
+        runtime.AdvanceClock(60000);
+        Lines vecLines;
+        for (const StandIn::CCall& call : platform.Calls())
+        {
+            if (call.Name() == ContinueCall)
+            {
+                const auto r = call.Record<PlaybackByTimeStartRecord>(1);
+                vecLines.push_back(call.Name() + " " + std::to_string(r.tBeginTime - Utc(T)));
+            }
+            else if (call.Name().rfind("ZORVA_StartPlayback", 0) == 0)
+            {
+                vecLines.push_back(call.Name());
+            }
+        }
+        for (const auto& [iEvent, iResult] : TakeEvents())
+        {
+            vecLines.push_back("event " + std::to_string(iEvent) + " " + std::to_string(iResult));
+        }
+        return vecLines;
+    };
+
+    for (const int32_t iRecordSource : {RecordSource::Center, RecordSource::Device})
+    {
+        const Lines vecAlone = playOn(iRecordSource, [] {});
+        ASSERT_EQ(std::count(vecAlone.begin(), vecAlone.end(), "event 3 0"), 1);
+        ASSERT_EQ(platform.Calls(ContinueCall).size(), 2U);
+        for (const auto& [bLocal, szStartCall] : kinds)
+        {
+            const std::string strStartCall = szStartCall;
+            const auto setOtherKind = [&, bLocal = bLocal]
+            {
+                if (bLocal)
+                {
+                    pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", folder.Path("local")});
+                    return;
+                }
+                PlaybackFileParam struFile;
+                struFile.iRecordSource = iRecordSource;
+                struFile.tBeginTime = T + 20;
+                struFile.tEndTime = T + 28;
+                pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, struFile);
+            };
+            for (const auto& [enumWindow, szWindow] : windows)
+            {
+                for (const bool bRefused : {true, false})
+                {
+                    if ((enumWindow == Window::NoStart && !bRefused) || (enumWindow == Window::WhileChoosing && bLocal))
+                    {
+                        continue;
+                    }
+                    SCOPED_TRACE(testing::Message() << iRecordSource << ", " << szStartCall << ", " << szWindow
+                                                    << (bRefused ? ", refused" : ", taken"));
+                    const auto steps = [&, enumWindow = enumWindow, bRefused = bRefused]
+                    {
+                        setOtherKind();
+                        if (enumWindow == Window::NoStart)
+                        {
+                            return;
+                        }
+                        platform.OnNextCall(strStartCall,
+                                            [&](const StandIn::CCall&, const auto& proceed)
+                                            {
+                                                if (enumWindow == Window::InTheCall)
+                                                {
+                                                    runtime.AdvanceClock(5000);
+                                                }
+                                                return bRefused ? StandIn::PlatformError::NotFound : proceed();
+                                            });
+                        if (enumWindow == Window::BeforeItsTurn)
+                        {
+                            SendMediaEvent(DataOver);
+                        }
+                        if (enumWindow == Window::WhileChoosing)
+                        {
+                            host.DuringNextDeviceInfo(
+                                [&]
+                                {
+                                    SendMediaEvent(DataOver);
+                                    host.Pool().RunUntilIdle();
+                                });
+                        }
+                        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+                        if (enumWindow == Window::AfterItsPosting)
+                        {
+                            SendMediaEvent(DataOver);
+                        }
+                    };
+                    Lines vecLines = playOn(iRecordSource, steps);
+                    if (bRefused && enumWindow != Window::NoStart)
+                    {
+                        // What the start itself did and said; the stream by time plays on as if it had not been asked.
+                        const auto itCall = std::find(vecLines.begin(), vecLines.end(), strStartCall);
+                        ASSERT_NE(itCall, vecLines.end());
+                        vecLines.erase(itCall);
+                        const auto itEvent = std::find(vecLines.begin(), vecLines.end(),
+                                                       std::string(bLocal ? "event 23 " : "event 4 ") +
+                                                           std::to_string(StandIn::PlatformError::NotFound));
+                        ASSERT_NE(itEvent, vecLines.end());
+                        vecLines.erase(itEvent);
+                    }
+                    if (bRefused)
+                    {
+                        EXPECT_EQ(vecLines, vecAlone);
+                        continue;
+                    }
+                    // The other stream replaces range a's: nothing moves on from a, and the playback ends once.
+                    EXPECT_EQ(platform.Calls(ContinueCall).size(), 0U);
+                    EXPECT_EQ(std::count(vecLines.begin(), vecLines.end(), "event 3 0"), 1);
+                    EXPECT_EQ(vecLines.back(), "event 3 0");
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace Kelvane::Testing

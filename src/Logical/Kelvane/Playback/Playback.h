@@ -248,6 +248,11 @@ private:
         int32_t iNetwork = 0;
         int32_t iLocal = 0;
         std::optional<PlaybackSource> enumLastToPlatform; ///< The kind whose start the platform took last, if any.
+
+        int32_t& CountOf(PlaybackSource enumSource)
+        {
+            return enumSource == PlaybackSource::LocalFile ? iLocal : iNetwork;
+        }
     };
 
     /// The result of an event that has none.
@@ -275,8 +280,14 @@ private:
     // Runs.
     /// Under the record-list lock, the answer holds until the lock is released.
     bool IsStopped(RunId nRun) const { return nRun != m_nRun; }
-    /// Gives the current run, after noting that it has a start of that kind.
-    RunId JoinRun(int32_t StreamKinds::*pKind);
+    /// Gives the current run, after noting that it has a host's start of that kind on its way.
+    RunId JoinRun(PlaybackSource enumSource);
+    /// Notes the platform's answer to a start of the run in its kinds.
+    void NoteAnswer(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, bool bTaken);
+    /// The kind of stream that the platform plays for the current run: what it took last, which a refused start of
+    /// another kind leaves playing. Where it plays none, the host's setting for the next start. Takes the record-list
+    /// lock.
+    PlaybackSource PlayingSource();
     /// Gives the kinds of stream to stop, or nothing when another stop has ended the run first.
     std::optional<StreamKinds> EndRun(RunId nRun);
     /// Calls the member with the run and the arguments, in the stream queue's order.
@@ -321,7 +332,7 @@ private:
     /// of an end of data that was set aside, once this start too has been refused and no other is unanswered.
     std::optional<RunId> EndChoice(uint64_t nChoice, bool bRefused, bool bContinuation = false);
     /// Takes back a start's share of the run's kinds, unless a stop has ended that run.
-    void LeaveRun(RunId nRun, int32_t StreamKinds::*pKind);
+    void LeaveRun(RunId nRun, PlaybackSource enumSource);
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
     void SetDst(bool bDst);
@@ -334,7 +345,7 @@ private:
     TRecord MakeStartRecord();
     void ApplyDecodeSettings(int32_t iDecodeMode);
     void AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
-    void StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun);
+    void StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, uint64_t nChoice);
     void QueryChannelRightsToMessageLoopForPlayBackRestSDK();
     void QueryChannelRightsMessageLoopCallbackForSDK();
     void HandleQueryChannelRights();
@@ -491,8 +502,6 @@ private:
 
     CStreamQueue m_streamQueue{m_taskQueue};
     std::atomic<RunId> m_nStreamRun{0}; ///< The run whose start reached the platform last, and so causes its events.
-    /// What that start played. A run may hold starts of every kind, and only this one plays.
-    std::atomic<PlaybackSource> m_enumStreamSource{PlaybackSource::ByTime};
     /// Clear from a start until its stream begins: an end then is an older one's.
     std::atomic<bool> m_bRenderOver{true};
     std::atomic<bool> m_bDst{true}; ///< Written under the record-list lock.

@@ -115,8 +115,8 @@ std::optional<std::pair<PlaybackStartPlaybackByTimeReq, uint64_t>> CPlayback::Mo
         m_startChoices.SetDataOverAside(nRun);
         return std::nullopt;
     }
-    // While a file or a local file plays, the source may already be that of the next start.
-    if (m_enumStreamSource != PlaybackSource::ByTime || m_pInfo->GetSource() != PlaybackSource::ByTime || m_bLastPlays)
+    // Until the platform takes a start of another kind, the stream by time plays on, whatever the host set next.
+    if (PlayingSource() != PlaybackSource::ByTime || m_bLastPlays)
     {
         return std::nullopt;
     }
@@ -256,7 +256,7 @@ int32_t CPlayback::GetPlaybackNextFileParam(const PlaybackByTimeParam& struReque
 
 bool CPlayback::HasMoreToPlay()
 {
-    if (m_enumStreamSource != PlaybackSource::ByTime || m_pInfo->GetSource() != PlaybackSource::ByTime || m_bLastPlays)
+    if (PlayingSource() != PlaybackSource::ByTime || m_bLastPlays)
     {
         return false;
     }

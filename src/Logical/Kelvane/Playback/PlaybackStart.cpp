@@ -104,18 +104,41 @@ int32_t CPlayback::Start(const LogSite& struCaller)
     return iResult;
 }
 
-RunId CPlayback::JoinRun(int32_t StreamKinds::*pKind)
+RunId CPlayback::JoinRun(PlaybackSource enumSource)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    ++(m_struStartedKinds.*pKind);
+    ++m_struStartedKinds.CountOf(enumSource);
     return m_nRun;
+}
+
+void CPlayback::NoteAnswer(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, bool bTaken)
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    if (IsStopped(nRun))
+    {
+        return; // What the run held went with it.
+    }
+    if (bTaken)
+    {
+        // Only now: a stop that comes during the call reports the stream that played before.
+        m_struStartedKinds.enumLastToPlatform = enumSource;
+    }
+    else if (bJoinedRun)
+    {
+        --m_struStartedKinds.CountOf(enumSource);
+    }
+}
+
+PlaybackSource CPlayback::PlayingSource()
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    return m_struStartedKinds.enumLastToPlatform.value_or(m_pInfo->GetSource());
 }
 
 int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun,
                                       std::optional<uint64_t> nChoice, const std::function<int32_t()>& start)
 {
     RunId nStreamRunBefore = 0;
-    PlaybackSource enumStreamSourceBefore = PlaybackSource::ByTime;
     bool bRenderOverBefore = false;
     std::optional<RunId> nDataOverRun;
     std::vector<LogSite> vecRenderOvers;
@@ -136,7 +159,6 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
         else
         {
             nStreamRunBefore = m_nStreamRun.exchange(nRun);
-            enumStreamSourceBefore = m_enumStreamSource.exchange(enumSource);
             bRenderOverBefore = m_bRenderOver.exchange(false);
             m_startChoices.SetInCall(true);
         }
@@ -166,23 +188,11 @@ int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, boo
         {
             nDataOverRun = EndChoice(*nChoice, iResult != ZORVA_OK, !bJoinedRun);
         }
-        if (iResult == ZORVA_OK)
-        {
-            // Only now: a stop that comes during the call reports the stream that played before.
-            if (!IsStopped(nRun))
-            {
-                m_struStartedKinds.enumLastToPlatform = enumSource;
-            }
-        }
-        else
+        NoteAnswer(nRun, enumSource, bJoinedRun, iResult == ZORVA_OK);
+        if (iResult != ZORVA_OK)
         {
             // The platform plays on what it played before, so that is still the stream that plays.
-            if (bJoinedRun)
-            {
-                LeaveRun(nRun, enumSource == PlaybackSource::LocalFile ? &StreamKinds::iLocal : &StreamKinds::iNetwork);
-            }
             m_nStreamRun = nStreamRunBefore;
-            m_enumStreamSource = enumStreamSourceBefore;
             if (bRenderOverBefore)
             {
                 m_bRenderOver = true;
@@ -258,13 +268,9 @@ void CPlayback::AbandonChoice(uint64_t nBegun)
     }
 }
 
-void CPlayback::LeaveRun(RunId nRun, int32_t StreamKinds::*pKind)
+void CPlayback::LeaveRun(RunId nRun, PlaybackSource enumSource)
 {
-    const norv::NMutexGuard lock(m_mutexRecordList);
-    if (!IsStopped(nRun))
-    {
-        --(m_struStartedKinds.*pKind);
-    }
+    NoteAnswer(nRun, enumSource, true, false); // As if refused: it never reached the platform.
 }
 
 std::optional<RunId> CPlayback::EndChoice(uint64_t nChoice, bool bRefused, bool bContinuation)
@@ -371,19 +377,31 @@ void CPlayback::ApplyDecodeSettings(int32_t iDecodeMode)
 
 void CPlayback::AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK()
 {
-    const RunId nRun = JoinRun(&StreamKinds::iLocal);
+    // It chooses nothing, but until it is answered the stream by time may still be the one that plays.
+    const uint64_t nBegun = BeginChoice();
+    const RunId nRun = JoinRun(PlaybackSource::LocalFile);
+    std::optional<uint64_t> nChoice;
     try
     {
-        PostToStream(nRun, &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK);
+        nChoice = HoldChoice(nBegun);
+        PostToStream(nRun, &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK, *nChoice);
     }
     catch (...) // Memory ran out: nothing was posted.
     {
-        LeaveRun(nRun, &StreamKinds::iLocal);
+        if (nChoice)
+        {
+            EndChoice(*nChoice, true);
+        }
+        else
+        {
+            AbandonChoice(nBegun);
+        }
+        LeaveRun(nRun, PlaybackSource::LocalFile);
         throw;
     }
 }
 
-void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun)
+void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, uint64_t nChoice)
 {
     const auto start = [&]
     {
@@ -403,7 +421,7 @@ void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun)
         }
         return iResult;
     };
-    AddToMessageLoopForUI(MakeParam(StartUnlessStopped(nRun, PlaybackSource::LocalFile, true, std::nullopt, start),
+    AddToMessageLoopForUI(MakeParam(StartUnlessStopped(nRun, PlaybackSource::LocalFile, true, nChoice, start),
                                     PlaybackEvent::StartedLocalFile));
 }
 

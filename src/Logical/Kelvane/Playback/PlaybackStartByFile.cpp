@@ -132,7 +132,7 @@ int32_t CPlayback::AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const P
         SetDst(StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
     }
     CountPendingStarts(+1);
-    const RunId nRun = JoinRun(&StreamKinds::iNetwork);
+    const RunId nRun = JoinRun(PlaybackSource::ByFile);
     std::optional<uint64_t> nChoice;
     try
     {
@@ -146,7 +146,7 @@ int32_t CPlayback::AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const P
         {
             EndChoice(*nChoice, true);
         }
-        LeaveRun(nRun, &StreamKinds::iNetwork);
+        LeaveRun(nRun, PlaybackSource::ByFile);
         CountPendingStarts(-1);
         throw;
     }

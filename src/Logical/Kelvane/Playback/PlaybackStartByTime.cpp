@@ -155,7 +155,7 @@ int32_t CPlayback::HandlePlaybackByTime(uint64_t nBegun)
         DropChoice(nBegun);
         return ResultCode::Refused;
     }
-    const RunId nRun = JoinRun(&StreamKinds::iNetwork);
+    const RunId nRun = JoinRun(PlaybackSource::ByTime);
     int32_t iResult = ResultCode::Refused;
     try
     {
@@ -163,12 +163,12 @@ int32_t CPlayback::HandlePlaybackByTime(uint64_t nBegun)
     }
     catch (...)
     {
-        LeaveRun(nRun, &StreamKinds::iNetwork);
+        LeaveRun(nRun, PlaybackSource::ByTime);
         throw;
     }
     if (iResult != ResultCode::Ok) // Nothing was posted, so no stream of the run comes from it.
     {
-        LeaveRun(nRun, &StreamKinds::iNetwork);
+        LeaveRun(nRun, PlaybackSource::ByTime);
     }
     return iResult;
 }
