@@ -148,6 +148,125 @@ TEST_F(TransportTest, FileStartedAfterItsBeginIsMeasuredAsItsSeeksAre)
     }
 }
 
+TEST_F(TransportTest, WhatPlaysDecidesHowTheStreamIsTurnedAndSoughtNotWhatIsSetNext)
+{
+    const CTempFolder folder;
+    folder.Write("clip");
+    PlaybackFileParam struCloudFile;
+    struCloudFile.iRecordSource = RecordSource::Cloud;
+    struCloudFile.tBeginTime = 500;
+    struCloudFile.tPlayTime = 600;
+    struCloudFile.tEndTime = 900;
+    const auto setLocal = [&] { pPlayback->SetLocalPlaybackParam(0, {"id", folder.Path("clip")}); };
+    const auto setCloud = [&] { pPlayback->SetStreamParamByFile(ChannelId, 0, struCloudFile); };
+    const auto startLocal = [&]
+    {
+        setLocal();
+        pPlayback->StartPlayback();
+        Settle();
+    };
+    const auto startCloud = [&]
+    {
+        setCloud();
+        pPlayback->StartPlayback();
+        Settle();
+    };
+    const auto stop = [&] { pPlayback->StopPlayback(); };
+    const auto setByTime = [&]
+    {
+        PlaybackByTimeParam struRequest;
+        struRequest.iRecordSource = RecordSource::Center;
+        SetByTime(struRequest, MakeFileSet({{MakeFile(RecordSource::Center, 100000, 103600)}}));
+    };
+    const auto seek = [&](int64_t tTime) { return Seek({tTime, 0, 1, 0, 0}); };
+
+    // Whether a frame step back and a turn reach the platform.
+    const struct
+    {
+        const char* szName;
+        std::function<void()> steps;
+        bool bTurns;
+    } turns[] = {
+        {"a local file plays, by time is set next", [&] { startLocal(), setByTime(); }, true},
+        {"by time plays, a local file is set next", [&] { StartStream(), setLocal(); }, false},
+        {"by time plays, a local start was refused",
+         [&]
+         {
+             StartStream();
+             platform.FailNext("ZORVA_StartPlaybackByLocalFileEx", 5);
+             startLocal();
+         },
+         false},
+        {"by time plays, a local start is queued", [&] { StartStream(), setLocal(), pPlayback->StartPlayback(); },
+         false},
+        {"a local file plays, a start by time was refused",
+         [&]
+         {
+             startLocal();
+             platform.FailNext("ZORVA_StartPlaybackByTimeEx", 5);
+             StartStream();
+         },
+         true},
+        {"nothing played, a local file is set", setLocal, true},
+        {"by time was stopped, a local file is set", [&] { StartStream(), stop(), setLocal(); }, true},
+        {"a local file was stopped, by time is set", [&] { startLocal(), stop(), setByTime(); }, false},
+    };
+    for (const auto& c : turns)
+    {
+        NewPlayback();
+        c.steps();
+        platform.ClearCalls();
+        // Where nothing plays, the platform answers for the session that it knows.
+        EXPECT_EQ(pPlayback->PlayOneByOneBack() != -1, c.bTurns) << c.szName;
+        EXPECT_EQ(pPlayback->SetPlayDirection(1) != -1, c.bTurns) << c.szName;
+        EXPECT_EQ(platform.Calls("ZORVA_SetLocalPlaybackDirection").size(), c.bTurns ? 2U : 0U) << c.szName;
+        Settle();
+    }
+
+    // A seek goes to the platform behind the starts on their way, and is measured in what plays once they are taken.
+    const struct
+    {
+        const char* szName;
+        std::function<void()> steps;
+        int64_t tSeekTime;
+        Values vecSent;
+    } seeks[] = {
+        {"central storage plays, a cloud file is set next",
+         [&] { StartStream(), setCloud(); },
+         100050,
+         {50, 3600, 1024, 0, 0}},
+        {"central storage plays, a cloud start was refused",
+         [&]
+         {
+             StartStream();
+             platform.FailNext("ZORVA_StartPlaybackByFileEx", 5);
+             startCloud();
+         },
+         100050,
+         {50, 3600, 1024, 0, 0}},
+        {"central storage plays, a cloud start is queued",
+         [&] { StartStream(), setCloud(), pPlayback->StartPlayback(); },
+         700,
+         {200, 400, 1024, 0, 0}},
+        {"a cloud file plays, central storage is set next",
+         [&] { startCloud(), setByTime(); },
+         700,
+         {200, 400, 1024, 0, 0}},
+        {"nothing played, a cloud file is set", setCloud, 700, {200, 400, 1024, 0, 0}},
+        {"central storage was stopped, a cloud file is set",
+         [&] { StartStream(), stop(), setCloud(); },
+         700,
+         {200, 400, 1024, 0, 0}},
+    };
+    for (const auto& c : seeks)
+    {
+        NewPlayback();
+        c.steps();
+        EXPECT_EQ(seek(c.tSeekTime), c.vecSent) << c.szName;
+        Settle();
+    }
+}
+
 TEST_F(TransportTest, SpeedIsSentScaledAndHeldToTheRange)
 {
     StartStream();

@@ -248,6 +248,8 @@ private:
         int32_t iNetwork = 0;
         int32_t iLocal = 0;
         std::optional<PlaybackSource> enumLastToPlatform; ///< The kind whose start the platform took last, if any.
+        int32_t iUnanswered = 0;                          ///< The host's starts that are posted and not answered.
+        PlaybackSource enumLastPosted = PlaybackSource::ByTime; ///< The kind of the last of them.
 
         int32_t& CountOf(PlaybackSource enumSource)
         {
@@ -284,10 +286,13 @@ private:
     RunId JoinRun(PlaybackSource enumSource);
     /// Notes the platform's answer to a start of the run in its kinds.
     void NoteAnswer(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, bool bTaken);
+    // These two take the record-list lock.
     /// The kind of stream that the platform plays for the current run: what it took last, which a refused start of
-    /// another kind leaves playing. Where it plays none, the host's setting for the next start. Takes the record-list
-    /// lock.
+    /// another kind leaves playing. Where it plays none, the host's setting for the next start.
     PlaybackSource PlayingSource();
+    /// The same once the host's starts that are on their way have been taken: what a task posted now finds playing,
+    /// as it comes after them.
+    PlaybackSource SourceAfterStarts();
     /// Gives the kinds of stream to stop, or nothing when another stop has ended the run first.
     std::optional<StreamKinds> EndRun(RunId nRun);
     /// Calls the member with the run and the arguments, in the stream queue's order.

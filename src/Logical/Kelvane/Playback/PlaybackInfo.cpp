@@ -55,12 +55,17 @@ void CPlaybackInfo::SetByFileRange(int64_t tBeginTime, int64_t tEndTime)
 
 int32_t CPlaybackInfo::GetRecordSource() const
 {
+    return GetRecordSource(GetSource());
+}
+
+int32_t CPlaybackInfo::GetRecordSource(PlaybackSource enumSource) const
+{
     const norv::NMutexGuard lock(m_mutex);
-    if (m_enumSource == PlaybackSource::LocalFile)
+    if (enumSource == PlaybackSource::LocalFile)
     {
         return RecordSource::Center;
     }
-    return m_enumSource == PlaybackSource::ByTime ? m_struByTime.iRecordSource : m_struByFile.iRecordSource;
+    return enumSource == PlaybackSource::ByTime ? m_struByTime.iRecordSource : m_struByFile.iRecordSource;
 }
 
 void CPlaybackInfo::SetVideoConfig(const Talmer::VideoConfigInfo& struConfig)

@@ -67,6 +67,8 @@ public:
     PlaybackSource GetSource() const { return Read(m_enumSource); }
     /// A local file counts as central storage.
     int32_t GetRecordSource() const;
+    /// The same for a stream of that kind, which need not be the one the host has set.
+    int32_t GetRecordSource(PlaybackSource enumSource) const;
     PlaybackByTimeParam GetByTimeParam() const { return Read(m_struByTime); }
     PlaybackFileParam GetByFileParam() const { return Read(m_struByFile); }
     LocalPlaybackParam GetLocalFileParam() const { return Read(m_struLocalFile); }

@@ -108,6 +108,8 @@ RunId CPlayback::JoinRun(PlaybackSource enumSource)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     ++m_struStartedKinds.CountOf(enumSource);
+    ++m_struStartedKinds.iUnanswered;
+    m_struStartedKinds.enumLastPosted = enumSource;
     return m_nRun;
 }
 
@@ -117,6 +119,10 @@ void CPlayback::NoteAnswer(RunId nRun, PlaybackSource enumSource, bool bJoinedRu
     if (IsStopped(nRun))
     {
         return; // What the run held went with it.
+    }
+    if (bJoinedRun)
+    {
+        --m_struStartedKinds.iUnanswered;
     }
     if (bTaken)
     {
@@ -133,6 +139,12 @@ PlaybackSource CPlayback::PlayingSource()
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     return m_struStartedKinds.enumLastToPlatform.value_or(m_pInfo->GetSource());
+}
+
+PlaybackSource CPlayback::SourceAfterStarts()
+{
+    const norv::NMutexGuard lock(m_mutexRecordList);
+    return m_struStartedKinds.iUnanswered > 0 ? m_struStartedKinds.enumLastPosted : PlayingSource();
 }
 
 int32_t CPlayback::StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun,

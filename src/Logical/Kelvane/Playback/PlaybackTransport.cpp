@@ -39,7 +39,8 @@ void MakeRelative(PlaybackSeekParam& struParam, const MergedRanges& vecRanges)
 int32_t CPlayback::SeekPlayback(PlaybackSeekParam& struParam)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    const int32_t iRecordSource = m_pInfo->GetRecordSource();
+    // The seek reaches the platform after the starts on their way, and it is measured in what plays then.
+    const int32_t iRecordSource = m_pInfo->GetRecordSource(SourceAfterStarts());
     if (iRecordSource == RecordSource::Center)
     {
         MakeRelative(struParam, m_vecVeskRecFiles);
@@ -142,7 +143,7 @@ int32_t CPlayback::PlayOneByOne()
 
 int32_t CPlayback::PlayOneByOneBack()
 {
-    if (m_pInfo->GetSource() != PlaybackSource::LocalFile)
+    if (PlayingSource() != PlaybackSource::LocalFile)
     {
         return ResultCode::Refused;
     }
@@ -152,7 +153,7 @@ int32_t CPlayback::PlayOneByOneBack()
 
 int32_t CPlayback::SetPlayDirection(uint32_t iDirection)
 {
-    if (m_pInfo->GetSource() != PlaybackSource::LocalFile)
+    if (PlayingSource() != PlaybackSource::LocalFile)
     {
         return ResultCode::Refused;
     }
