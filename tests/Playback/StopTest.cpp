@@ -333,6 +333,74 @@ TEST_F(StopTest, NewStartThroughAMappingKeepsOnlyTheMappingOfTheStreamThatPlays)
     }
 }
 
+TEST_F(StopTest, StartThatReplacesAMappedStreamRemovesItsMapping)
+{
+    constexpr char ByTimeCall[] = "ZORVA_StartPlaybackByTimeEx";
+    constexpr int32_t Refusal = StandIn::PlatformError::NotFound;
+    // The playing stream has the mapping "map1". What comes next, and the mappings that are left while it plays.
+    const struct
+    {
+        const char* szName;
+        std::function<void()> steps;
+        std::set<std::string> setKept;
+    } cases[] = {
+        {"a start by time whose direct attempt of the same key is refused, taken through the platform",
+         [&]
+         {
+             platform.FailNext(ByTimeCall, Refusal);
+             Start(Kind::Mapped);
+         },
+         {}},
+        {"the same with another key",
+         [&]
+         {
+             struDevice.strMappingKey = "map2";
+             host.SetDevice(struDevice);
+             platform.FailNext(ByTimeCall, Refusal);
+             Start(Kind::Mapped);
+         },
+         {}},
+        {"a start by file, taken", [&] { Start(Kind::ByFile); }, {}},
+        {"a start from a local file, taken", [&] { Start(Kind::Local); }, {}},
+        {"a start by file, refused",
+         [&]
+         {
+             platform.FailNext("ZORVA_StartPlaybackByFileEx", Refusal);
+             Start(Kind::ByFile);
+         },
+         {"map1"}},
+        {"a start from a local file, refused",
+         [&]
+         {
+             platform.FailNext("ZORVA_StartPlaybackByLocalFileEx", Refusal);
+             Start(Kind::Local);
+         },
+         {"map1"}},
+        {"the continuation into the next file",
+         [&]
+         {
+             runtime.AdvanceClock(1201000); // To the end of the first range, which ends with the last file.
+             EXPECT_EQ(platform.Calls("ZORVA_ContinuePlaybackByTime").size(), 1U);
+         },
+         {"map1"}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.szName);
+        NewPlayback();
+        Start(Kind::Mapped);
+        Settle();
+        c.steps();
+        RunAll();
+        EXPECT_EQ(mappings.Get(), c.setKept);
+        EXPECT_TRUE(streams.IsOpen(iSession));
+        pPlayback->StopPlayback();
+        ExpectNothingOpen();
+        struDevice.strMappingKey = "map1";
+        host.SetDevice(struDevice);
+    }
+}
+
 TEST_F(StopTest, StopOfBothKindsBeforeEitherReachedThePlatformOwesNothingToTheRunBefore)
 {
     for (const Kind enumBefore : {Kind::Mapped, Kind::Local})

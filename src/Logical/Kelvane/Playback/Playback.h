@@ -384,8 +384,8 @@ private:
                         PlaybackByTimeStartRecord& struRecord);
     /// Deletes the mapping that the start in its call made, unless the stream that plays uses that key too.
     void DropNewP2PMapping();
-    /// After a start that the platform took: the mapping that it made, if any, is the playing stream's from now on,
-    /// and the mapping of the stream that played before goes.
+    /// After a host's start that the platform took, which replaced the stream: the mapping that it made, if any, is
+    /// the playing stream's from now on, and the mapping of the stream that played before goes.
     void KeepNewP2PMapping();
     /// Deletes both mappings.
     void DeleteP2PMappings();

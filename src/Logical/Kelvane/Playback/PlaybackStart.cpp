@@ -433,8 +433,12 @@ void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, ui
         }
         return iResult;
     };
-    AddToMessageLoopForUI(MakeParam(StartUnlessStopped(nRun, PlaybackSource::LocalFile, true, nChoice, start),
-                                    PlaybackEvent::StartedLocalFile));
+    const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::LocalFile, true, nChoice, start);
+    if (iResult == ZORVA_OK)
+    {
+        KeepNewP2PMapping();
+    }
+    AddToMessageLoopForUI(MakeParam(iResult, PlaybackEvent::StartedLocalFile));
 }
 
 void CPlayback::QueryChannelRightsToMessageLoopForPlayBackRestSDK()

@@ -175,6 +175,10 @@ void CPlayback::StartPlaybackByFileMessageLoopCallbackForSDK(RunId nRun, const P
     };
     // Without its key a file starts all the same, and the host is told; a refusal is told as it is.
     const int32_t iResult = StartUnlessStopped(nRun, PlaybackSource::ByFile, true, nChoice, start);
+    if (iResult == ZORVA_OK)
+    {
+        KeepNewP2PMapping();
+    }
     Param struParam = MakeParamWithExtraInfo(iResult == ZORVA_OK && !bHasKey ? ResultCode::NoSecurityKey : iResult,
                                              PlaybackEvent::StartedByFile);
     struParam.strChannelId = struReq.strChannelId;

@@ -229,7 +229,7 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
     {
         DeleteP2PMappings();
     }
-    else if (iResult == ZORVA_OK)
+    else if (iResult == ZORVA_OK && struReq.bContinue == 0) // A continuation goes on in the stream that plays.
     {
         KeepNewP2PMapping();
     }
@@ -463,10 +463,6 @@ void CPlayback::KeepNewP2PMapping()
     std::optional<std::string> strOldKey;
     {
         const norv::NMutexGuard lock(m_mutexMapping);
-        if (!m_strNewMappingKey)
-        {
-            return;
-        }
         strOldKey = std::exchange(m_strMappingKey, std::exchange(m_strNewMappingKey, std::nullopt));
         if (strOldKey == m_strMappingKey)
         {
