@@ -1022,6 +1022,21 @@ TEST_F(ContinueTest, StreamByTimeMovesOnUntilAStartOfAnotherKindIsTaken)
                 }
             }
         }
+
+        // A file of another channel, set meanwhile, leaves the next ranges to the channel that plays by time.
+        playOn(iRecordSource,
+               [&]
+               {
+                   PlaybackFileParam struFile;
+                   struFile.iRecordSource = iRecordSource;
+                   pPlayback->SetStreamParamByFile("other", DisplayValue, struFile);
+               });
+        const std::vector<StandIn::CCall> vecContinues = platform.Calls(ContinueCall);
+        EXPECT_EQ(vecContinues.size(), 2U);
+        for (const StandIn::CCall& call : vecContinues)
+        {
+            EXPECT_STREQ(call.Record<PlaybackByTimeStartRecord>(1).szChannelId, ChannelId);
+        }
     }
 }
 

@@ -161,7 +161,7 @@ std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveToNextRange(const P
     m_pInfo->SetPlayTime(tPlayTime);
 
     PlaybackStartPlaybackByTimeReq struReq = MakeContinueRequest(struRequest, struRange);
-    struReq.strChannelId = m_pInfo->GetChannelId();
+    struReq.strChannelId = m_pInfo->GetByTimeChannelId();
     struReq.strFileName = struRange.strFileName;
     struReq.nFileKey = struRange.iFileKey;
     struReq.tPlayTime = tPlayTime;
@@ -179,7 +179,7 @@ std::optional<PlaybackStartPlaybackByTimeReq> CPlayback::MoveToNextFile(const Pl
     SetPlayingFile(struFile);
 
     PlaybackStartPlaybackByTimeReq struReq = MakeContinueRequest(struRequest, struFile);
-    struReq.strChannelId = m_pInfo->GetChannelId();
+    struReq.strChannelId = m_pInfo->GetByTimeChannelId();
     struReq.tPlayTime = struFile.tBeginTime;
     return struReq;
 }

@@ -25,6 +25,7 @@ void CPlaybackInfo::SetByTimeSource(const std::string& strChannelId, uint64_t nD
     m_strChannelId = strChannelId;
     m_nDisplayValue = nDisplayValue;
     m_struByTime = struParam;
+    m_strByTimeChannelId = strChannelId;
     m_enumSource = PlaybackSource::ByTime;
 }
 
