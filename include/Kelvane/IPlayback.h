@@ -72,7 +72,9 @@ public:
     /// played, or a channel is to be played without a group manager. Does not stop what is playing, which goes on as
     /// before when the platform refuses the start, with the play position, the last played file and the daylight-saving
     /// flag for `UpdateDstFlag` that it had; a start that a stop came before leaves those three as they were too. A
-    /// stop that comes while the platform has not answered reports the stream that played before.
+    /// stop that comes while the platform has not answered reports the stream that played before. Until the platform
+    /// takes a start of another kind, a playback by time moves on through its ranges on its own channel and ends as it
+    /// would, though a file or a local file is set for the next start.
     /// The plugin does not look for the file of a start by file: a file that the platform lacks is a refusal of the
     /// platform's, which `StartedByFile` carries.
     /// A playback by time that moves on to the next range or file reports each move as `StartedByTime` too. When the
@@ -88,10 +90,11 @@ public:
     /// Posts a seek within the file or range being played, and sets the direction for moving on. Gives 0; no event
     /// follows. A backward seek of device records is dropped while a start has not been answered.
     /// To go to another file or range, stop and start again with that play time.
-    /// The platform is sent the time less a begin, which by the record source is: for central storage, that of the
-    /// merged range that covers the time; for the device, that of the device file last played by time; for `Cloud`,
-    /// that of the file given to `SetStreamParamByFile` (its `tBeginTime`, not its `tPlayTime`). Without one the time
-    /// is sent as it is. So pass the offset from the file's begin for a `CloudEx` file, for a central-storage file when
+    /// The platform is sent the time less a begin, which by the record source of what plays once the starts on their
+    /// way are taken (where nothing plays, of what was set last) is: for central storage, that of the merged range
+    /// that covers the time; for the device, that of the device file last played by time; for `Cloud`, that of the
+    /// file given to `SetStreamParamByFile` (its `tBeginTime`, not its `tPlayTime`). Without one the time is sent as
+    /// it is. So pass the offset from the file's begin for a `CloudEx` file, for a central-storage file when
     /// `SetRecordFileSet` gave no merged ranges, and for a device file when none was played by time: a timeline time
     /// would be sent whole, past the file's end. Afterwards `tEndTime` holds the length sent with the offset, that of
     /// the range or file whose begin was taken: for a central-storage file played by file, the merged range that covers
@@ -109,9 +112,10 @@ public:
     virtual bool PlayNotSupportedC() = 0;
     /// Shows the next frame.
     virtual int32_t PlayOneByOne() = 0;
-    /// Turns a local file backwards and shows the next frame. -1 for any other playback.
+    /// Turns a local file backwards and shows the next frame. -1 while a stream of another kind plays, whatever is set
+    /// next; where nothing plays, unless a local file was set last.
     virtual int32_t PlayOneByOneBack() = 0;
-    /// Sets the `PlayDirection` of a local file. -1 for any other playback.
+    /// Sets the `PlayDirection` of a local file. -1 as for `PlayOneByOneBack`.
     virtual int32_t SetPlayDirection(uint32_t iDirection) = 0;
     /// Posts a change of speed; 1 is normal. The platform is sent the speed times 1024, truncated toward zero and held
     /// to the range of int32: 0 as 0, -4 as -4096, an infinity as the end of the range on its side, and NaN as 0.
