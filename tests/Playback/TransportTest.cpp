@@ -267,6 +267,42 @@ TEST_F(TransportTest, WhatPlaysDecidesHowTheStreamIsTurnedAndSoughtNotWhatIsSetN
     }
 }
 
+TEST_F(TransportTest, StartByTimeThatFindsNoGroupManagerIsNotOnItsWay)
+{
+    // A local file needs no group manager, and plays; a start of device records by time then posts nothing.
+    pPlugin->RemoveResourceManager(host.GroupManager());
+    const CTempFolder folder;
+    folder.Write("clip");
+    for (const bool bRefusedFirst : {false, true})
+    {
+        SCOPED_TRACE(bRefusedFirst);
+        NewPlayback();
+        const auto startByTime = [&]
+        {
+            SetByTimeOver(RecordSource::Device);
+            EXPECT_EQ(pPlayback->StartPlayback(), -1);
+        };
+        if (bRefusedFirst)
+        {
+            startByTime();
+        }
+        pPlayback->SetLocalPlaybackParam(0, {"id", folder.Path("clip")});
+        pPlayback->StartPlayback();
+        RunAll();
+        EXPECT_THAT(TakeEvents(), testing::Contains(Event(PlaybackEvent::StartedLocalFile, 0)));
+        if (!bRefusedFirst)
+        {
+            startByTime();
+        }
+        // Measured in the local file that plays, over the merged ranges: not from the device file never started.
+        EXPECT_EQ(Seek({350, 0, 1, 0, 0}), (Values{50, 100, 1024, 0, 0}));
+        platform.ClearCalls();
+        pPlayback->StopPlayback();
+        RunAll();
+        EXPECT_THAT(platform.CallNames(), ElementsAre("ZORVA_StopPlayback"));
+    }
+}
+
 TEST_F(TransportTest, SpeedIsSentScaledAndHeldToTheRange)
 {
     StartStream();
