@@ -1253,11 +1253,15 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
         Kind enumKind;
         Event struStarted; ///< Each start that the next start makes: itself and its continuations.
         int32_t iStarts;
+        /// The start is made over a stream by time that plays, which then plays on to its end with no further start.
+        bool bOverStream = false;
     };
     const Case cases[] = {
         {Kind::Center, {PlaybackEvent::StartedByTime, 0}, 3},
         {Kind::Device, {PlaybackEvent::StartedByTime, 0}, 3},
         {Kind::File, {PlaybackEvent::StartedByFile, 0}, 1},
+        {Kind::Local, {PlaybackEvent::StartedLocalFile, 0}, 1},
+        {Kind::Local, {PlaybackEvent::StartedByTime, 0}, 2, true},
     };
     for (const Case& c : cases)
     {
@@ -1265,6 +1269,12 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
         for (int64_t nStep = 0;; ++nStep)
         {
             NewPlayback();
+            if (c.bOverStream)
+            {
+                Set(Kind::Center, 12);
+                pPlayback->StartPlayback();
+                Play();
+            }
             Set(c.enumKind, 12);
             bool bFailed = false;
             tl_nAllocationsBeforeFailure = nStep;
@@ -1284,19 +1294,24 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
             ++iFailures;
             RunAll();
             TakeEvents();
-            // The next start plays to its end, moving on where it does, and ends once.
-            pPlayback->StartPlayback();
+            // The next start plays to its end, moving on where it does, and ends once. Over a stream, a start that
+            // failed only once it was posted (in its log line) has replaced that stream, and nothing moves on.
+            const bool bReplaced = c.bOverStream && !platform.Calls("ZORVA_StartPlaybackByLocalFileEx").empty();
+            if (!c.bOverStream)
+            {
+                pPlayback->StartPlayback();
+            }
             for (int32_t i = 0; i < 60; ++i)
             {
                 Play();
             }
             const std::vector<Event> vecEvents = TakeEvents();
-            EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), c.struStarted), c.iStarts)
+            EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), c.struStarted), bReplaced ? 0 : c.iStarts)
                 << NameOf(c.enumKind) << ", allocation " << nStep;
             EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::RenderOver, 0)), 1)
                 << NameOf(c.enumKind) << ", allocation " << nStep;
         }
-        EXPECT_GT(iFailures, 10) << NameOf(c.enumKind);
+        EXPECT_GT(iFailures, c.enumKind == Kind::Local ? 2 : 10) << NameOf(c.enumKind);
     }
 #endif
 }
