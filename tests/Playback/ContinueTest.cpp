@@ -6,6 +6,8 @@
 #include <Kelvane/IRecordData.h>
 #include <StandIn/Recordings.h>
 
+#include <functional>
+
 namespace Kelvane::Testing
 {
 namespace
@@ -605,6 +607,68 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
             pPlayback->UpdateRecordFileSet(struMoved);
         }
         EXPECT_EQ(Position(), std::pair(0, 1));
+    }
+
+    // A file played by file finds its place in the new set, though a request by time of central storage is stored,
+    // as long as it is not the stream by time that plays.
+    PlaybackFileParam struFile;
+    struFile.iRecordSource = RecordSource::Center;
+    struFile.strFileName = "b";
+    struFile.tBeginTime = T + 20;
+    struFile.tEndTime = T + 28;
+    const auto setFile = [&] { pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, struFile); };
+    const struct
+    {
+        const char* szName;
+        std::function<void()> steps;
+        std::pair<int32_t, int32_t> position;
+    } others[] = {
+        {"nothing played", setFile, {0, 1}},
+        {"central storage is set by time, then a file by file",
+         [&] { Choose(RecordSource::Center, 12), setFile(); },
+         {0, 1}},
+        {"central storage played by time, then a file by file",
+         [&]
+         {
+             Start(RecordSource::Center, 12);
+             setFile();
+             pPlayback->StartPlayback();
+             RunAll();
+             EXPECT_THAT(TakeEvents(), testing::Contains(Event(PlaybackEvent::StartedByFile, 0)));
+         },
+         {0, 1}},
+        // The stream by time plays on, or will: the position stays on its range.
+        {"a file played by file, then a start by time of central storage is queued",
+         [&]
+         {
+             setFile();
+             pPlayback->StartPlayback();
+             RunAll();
+             Choose(RecordSource::Center, 30);
+             pPlayback->StartPlayback();
+         },
+         {2, 0}},
+        {"central storage plays by time, a file is set by file",
+         [&] { Start(RecordSource::Center, 12), setFile(); },
+         {0, 0}},
+        {"central storage plays by time, a start by file was refused",
+         [&]
+         {
+             Start(RecordSource::Center, 12);
+             setFile();
+             platform.FailNext("ZORVA_StartPlaybackByFileEx", StandIn::PlatformError::NotFound);
+             pPlayback->StartPlayback();
+             RunAll();
+         },
+         {0, 0}},
+    };
+    for (const auto& c : others)
+    {
+        NewPlayback();
+        c.steps();
+        pPlayback->SetRecordFileSet(struSet);
+        pPlayback->UpdateRecordFileSet(struMoved);
+        EXPECT_EQ(Position(), c.position) << c.szName;
     }
 }
 
