@@ -1269,11 +1269,13 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
         for (int64_t nStep = 0;; ++nStep)
         {
             NewPlayback();
+            std::string strChoice;
             if (c.bOverStream)
             {
-                Set(Kind::Center, 12);
+                Set(Kind::Device, 12);
                 pPlayback->StartPlayback();
                 Play();
+                strChoice = ChoiceText();
             }
             Set(c.enumKind, 12);
             bool bFailed = false;
@@ -1297,6 +1299,10 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
             // The next start plays to its end, moving on where it does, and ends once. Over a stream, a start that
             // failed only once it was posted (in its log line) has replaced that stream, and nothing moves on.
             const bool bReplaced = c.bOverStream && !platform.Calls("ZORVA_StartPlaybackByLocalFileEx").empty();
+            if (c.bOverStream && !bReplaced)
+            {
+                EXPECT_EQ(ChoiceText(), strChoice) << "allocation " << nStep; // What plays, as it was.
+            }
             if (!c.bOverStream)
             {
                 pPlayback->StartPlayback();
