@@ -14,7 +14,9 @@
 #include <Kelvane/IRecordSnapshot.h>
 #include <Kelvane/IRecordTag.h>
 #include <StandIn/Host.h>
+#include <StandIn/Locks.h>
 #include <StandIn/Recordings.h>
+#include <StandIn/Tags.h>
 #include <ZORVA/Download.h>
 #include <ZORVA/Playback.h>
 #include <ZORVA/RecordLock.h>
@@ -446,6 +448,83 @@ TEST_F(HostTimeTest, AReversedRangeIsAnsweredAsEachHeaderSaysWithoutAsking)
     DownloadRecordParam struDownload;
     EXPECT_EQ(pDownloads->StartDownloadParamByFile(ChannelId, &struFile, &struDownload), NoDownload);
     EXPECT_EQ(TakeAsked().nCalls, 0);
+}
+
+TEST_F(HostTimeTest, ALockOrTagQueryReadsAsAllTimeOnlyWhenItIsOpen)
+{
+    // In UTC the earliest time a recording can have is 0, and (0, 0) asks the platform for all time.
+    struDevice = StandIn::MakeDevice(DeviceId, StandIn::MakeTimeZone(0));
+    host.SetDevice(struDevice);
+    platform.Service<StandIn::CLocks>().Save({ChannelId, T, T + 60});
+    platform.Service<StandIn::CTags>().Save({ChannelId, T});
+    struct QueryCase
+    {
+        int64_t tBegin, tEnd;
+        size_t nFound;
+        int64_t nCalls;
+    };
+    const QueryCase cases[] = {
+        {-10, -2, 0, 0}, {Min, Min + 1, 0, 0}, {Min, -2, 0, 0},         {-5, 0, 0, 1},
+        {0, 0, 0, 1},    {T, T + 60, 1, 1},    {T + 61, T + 100, 0, 1}, {OpenTime, OpenTime, 1, 1},
+        {Min, T, 1, 1},  {Min, Max, 1, 1},
+    };
+    for (const QueryCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.tBegin) + " " + std::to_string(c.tEnd));
+        TakeAsked();
+        pLock->QueryRecordLocks({ChannelId, "ref", 1, "", c.tBegin, c.tEnd, 0});
+        EXPECT_EQ(TakeAsked().nCalls, c.nCalls);
+        lock.Take();
+        RecordLockGroupSet struLocks;
+        ASSERT_TRUE(pLock->GetRecordLockGroups(&struLocks, ""));
+        ASSERT_EQ(struLocks.vecLockGroups.size(), 1U);
+        EXPECT_EQ(struLocks.vecLockGroups[0].vecLockInfos.size(), c.nFound);
+        EXPECT_EQ(struLocks.vecLockGroups[0].iResult, c.nFound > 0 ? ResultCode::Ok : ResultCode::NoLock);
+
+        pTag->SearchRecordTags({{ChannelId}, "", RecordSource::Center, c.tBegin, c.tEnd, "", 0});
+        EXPECT_EQ(TakeAsked().nCalls, c.nCalls);
+        tag.Take();
+        RecordTagGroups struTags;
+        ASSERT_TRUE(pTag->GetRecordTagGroups("", struTags));
+        ASSERT_EQ(struTags.vecRecordTagGroups.size(), 1U);
+        EXPECT_EQ(struTags.vecRecordTagGroups[0].vecRecordTags.size(), c.nFound);
+        EXPECT_EQ(struTags.vecRecordTagGroups[0].iResult, c.nFound > 0 ? ResultCode::Ok : ResultCode::NoTag);
+    }
+}
+
+TEST_F(HostTimeTest, ACentralStorageSnapshotMendsASpanThatIsReversedAsGivenOrInUtc)
+{
+    struct SpanCase
+    {
+        int64_t tSetBegin, tSetEnd, tFileBegin, tFileEnd;
+        int64_t tAskedBegin, tAskedEnd; ///< On the timeline.
+    };
+    constexpr int64_t L = LatestRecordTime;
+    const SpanCase cases[] = {
+        {T, T + 100, T + 10, T + 50, T + 10, T + 50},
+        {T + 100, T + 200, T + 10, T + 50, T + 100, T + 100 + 86'399},
+        {T, T, T, T, T, T},
+        {L + 100, L + 200, L + 10, L + 50, L, L + 86'399},
+        {L - 100, Max, L - 50, Max, L - 50, L},
+    };
+    for (const SpanCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.tSetBegin) + " " + std::to_string(c.tFileBegin));
+        std::optional<std::pair<int64_t, int64_t>> asked;
+        platform.OnNextCall("ZORVA_PlaybackSnapshotByFile",
+                            [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
+                            {
+                                asked = RangeOf<PlaybackByFileStartRecord>(call);
+                                return proceed();
+                            });
+        RecordSnapshotParam struParam = Snapshot(RecordSource::Center, c.tSetBegin, c.tSetEnd);
+        struParam.struRecordFileSet.vecAllRecordFiles[0].vecVeskRecFiles = {
+            File(RecordSource::Center, c.tFileBegin, c.tFileEnd)};
+        pSnapshot->RecordSnapshot(struParam, false);
+        RunAll();
+        EXPECT_EQ(snapshot.Take().size(), 1U);
+        EXPECT_EQ(asked, std::pair(Utc(c.tAskedBegin), Utc(c.tAskedEnd)));
+    }
 }
 
 TEST_F(HostTimeTest, TimesThatThePlatformGivesBackAtTheEndsOfInt64AreHeldBeforeTheyAreConverted)
