@@ -117,6 +117,7 @@ const std::map<std::string, std::function<std::pair<int64_t, int64_t>(const Stan
          return std::pair(struFile.tBeginTime, struFile.tEndTime);
      }},
     {"ZORVA_StartPlaybackByTimeEx", RangeOf<PlaybackByTimeStartRecord>},
+    {"ZORVA_StartPlaybackByFileEx", RangeOf<PlaybackByFileStartRecord>},
     {"ZORVA_GetRecordUrlByFile",
      [](const StandIn::CCall& call)
      {
@@ -339,6 +340,17 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
              recorder.Take();
              return iResult != ResultCode::Ok || bTold;
          }},
+        {"start by file",
+         [&](int64_t tBegin, int64_t tEnd)
+         {
+             pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, FileParam(RecordSource::Center, tBegin, tEnd));
+             const int32_t iResult = pPlayback->StartPlayback();
+             const bool bTold = !TakeParams().empty();
+             pPlayback->StopPlayback();
+             RunAll();
+             recorder.Take();
+             return iResult != ResultCode::Ok || bTold;
+         }},
         {"cloud check",
          [&](int64_t tBegin, int64_t tEnd)
          {
@@ -443,6 +455,13 @@ TEST_F(HostTimeTest, AReversedRangeIsAnsweredAsEachHeaderSaysWithoutAsking)
     EXPECT_EQ(result(abstract), ResultCode::SummaryQueryFailed);
     pSnapshot->RecordSnapshot(Snapshot(RecordSource::Device, T + 1, T), false);
     EXPECT_EQ(result(snapshot), ResultCode::Refused);
+
+    for (const int32_t iSource : {RecordSource::Device, RecordSource::Center})
+    {
+        pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, FileParam(iSource, T + 1, T));
+        EXPECT_EQ(pPlayback->StartPlayback(), ResultCode::Refused) << iSource;
+    }
+    EXPECT_THAT(TakeParams(), IsEmpty());
 
     PlaybackFileParam struFile = FileParam(RecordSource::Cloud, T + 1, T);
     DownloadRecordParam struDownload;
