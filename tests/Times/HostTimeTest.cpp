@@ -43,6 +43,18 @@ constexpr int64_t Day = 86'400;
 constexpr int64_t Chunk = 3 * Day;
 constexpr int64_t T = 1'709'622'000; ///< 2024-03-05 07:00:00
 constexpr int64_t Millennium = 1000 * 365 * Day;
+static_assert(T + Millennium < LatestRecordTime, "a thousand years from now can be searched");
+
+// Under the sanitizers each chunk's 3.6 MB answer costs the allocator far more than the search: a thousand years'
+// 121,667 chunks take about 50 s under address and 200 s under thread, against some 3 s in a plain build. Their loop
+// is the one that the other cases run for thousands of chunks, so the sanitized builds leave out only that count.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool SearchesAThousandYears = false;
+#elif defined(__has_feature)
+constexpr bool SearchesAThousandYears = !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
+#else
+constexpr bool SearchesAThousandYears = true;
+#endif
 
 /// Nothing that reaches the platform may leave the times a recording can have by more than a zone.
 constexpr int64_t LowestSent = EarliestRecordTime - Day;
@@ -364,8 +376,13 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
 
     for (const Operation& operation : operations)
     {
+        const bool bSearch = std::string_view(operation.szName) == "search";
         for (const Case& c : Cases)
         {
+            if (bSearch && c.tEnd == T + Millennium && !SearchesAThousandYears)
+            {
+                continue;
+            }
             SCOPED_TRACE(std::string(operation.szName) + ", " + c.szName);
             TakeAsked();
             EXPECT_TRUE(operation.run(c.tBegin, c.tEnd));
@@ -382,9 +399,15 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
             }
             // The longest search asks once for each three days that a recording can have.
             EXPECT_LE(asked.nCalls, (LatestRecordTime - EarliestRecordTime) / Chunk + 1);
-            if (std::string_view(operation.szName) == "search" && c.tEnd == T + Millennium)
+            if (bSearch && c.tEnd == T + Millennium)
             {
                 EXPECT_EQ(asked.nCalls, 121'667); // As many as before the times were held.
+            }
+            if (bSearch && c.tBegin == LatestRecordTime - 30 * Day)
+            {
+                // Held, the range reaches the last time that a recording can have, and no further.
+                EXPECT_EQ(asked.nCalls, 30 * Day / Chunk);
+                EXPECT_EQ(asked.tHighest, Utc(LatestRecordTime));
             }
         }
     }
