@@ -59,6 +59,9 @@ constexpr bool SearchesAThousandYears = true;
 /// Nothing that reaches the platform may leave the times a recording can have by more than a zone.
 constexpr int64_t LowestSent = EarliestRecordTime - Day;
 constexpr int64_t HighestSent = LatestRecordTime + Day;
+/// Nor may anything that reaches the host's time functions, which also convert what came back in a zone.
+constexpr int64_t LowestHandled = EarliestRecordTime - 2 * Day;
+constexpr int64_t HighestHandled = LatestRecordTime + 2 * Day;
 
 struct Case
 {
@@ -385,8 +388,14 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
             }
             SCOPED_TRACE(std::string(operation.szName) + ", " + c.szName);
             TakeAsked();
+            host.TakeTimesHandled();
             EXPECT_TRUE(operation.run(c.tBegin, c.tEnd));
             const Asked asked = TakeAsked();
+            if (const auto handled = host.TakeTimesHandled(); handled.tLowest <= handled.tHighest)
+            {
+                EXPECT_GE(handled.tLowest, LowestHandled);
+                EXPECT_LE(handled.tHighest, HighestHandled);
+            }
             EXPECT_EQ(asked.nReversed, 0);
             if (asked.nCalls > 0)
             {
@@ -531,6 +540,31 @@ TEST_F(HostTimeTest, ALockOrTagQueryReadsAsAllTimeOnlyWhenItIsOpen)
         ASSERT_EQ(struTags.vecRecordTagGroups.size(), 1U);
         EXPECT_EQ(struTags.vecRecordTagGroups[0].vecRecordTags.size(), c.nFound);
         EXPECT_EQ(struTags.vecRecordTagGroups[0].iResult, c.nFound > 0 ? ResultCode::Ok : ResultCode::NoTag);
+    }
+}
+
+TEST_F(HostTimeTest, AStartJudgesDaylightSavingAtAHeldTime)
+{
+    constexpr int64_t Summer = 1'711'846'800; ///< 2024-03-31 01:00:00 UTC
+    struDevice.struTimeZone = StandIn::MakeTimeZone(60, Summer, Summer + 210 * Day);
+    host.SetDevice(struDevice);
+    host.SetTimeZone(struDevice.struTimeZone);
+    const std::pair<int64_t, int64_t> ranges[] = {{Min, T}, {T, Max}, {Min, Max}, {Summer + Day, Summer + 2 * Day}};
+    for (const auto& [tBegin, tEnd] : ranges)
+    {
+        SCOPED_TRACE(std::to_string(tBegin) + " " + std::to_string(tEnd));
+        host.TakeTimesHandled();
+        pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, FileParam(RecordSource::Center, tBegin, tEnd));
+        EXPECT_EQ(pPlayback->StartPlayback(), ResultCode::Ok);
+        RunAll();
+        const auto handled = host.TakeTimesHandled();
+        EXPECT_GE(handled.tLowest, EarliestRecordTime);
+        EXPECT_LE(handled.tHighest, LatestRecordTime);
+        pPlayback->UpdateDstFlag();
+        EXPECT_EQ(pPlayback->IsDst(), tBegin == Summer + Day ? 1 : 0);
+        pPlayback->StopPlayback();
+        RunAll();
+        recorder.Take();
     }
 }
 
