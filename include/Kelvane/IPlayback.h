@@ -38,7 +38,8 @@ public:
     /// The next start plays one record file of the device, of central storage or of cloud storage. `nDisplayValue` as
     /// above; `PlaybackFileParam` says which of its fields the start reads. A cloud file's `tPlayTime` is held within
     /// the file. The times of every start are held to those a recording can have (RecordFile.h) before they are
-    /// converted; a file of the device or of central storage whose begin is after its end is sent as it is.
+    /// converted. A start of a file of the device or of central storage whose begin is after its end gives -1, unless
+    /// that end is `OpenTime`.
     virtual void SetStreamParamByFile(const std::string& strChannelId, uint64_t nDisplayValue,
                                       const PlaybackFileParam& struParam) = 0;
     /// Changes the range of the file that `SetStreamParamByFile` was given.
@@ -71,12 +72,13 @@ public:
     /// Posts a query of the channel's rights (`ChannelRights`) and the start of what was set last. After 0, the outcome
     /// follows as `StartedByTime`, `StartedByFile` or `StartedLocalFile`; it is -1 when a stop came first.
     /// Gives -1, and no outcome follows, when no file has the play time and stream type, the record source cannot be
-    /// played, or a channel is to be played without a group manager. Does not stop what is playing, which goes on as
-    /// before when the platform refuses the start, with the play position, the last played file and the daylight-saving
-    /// flag for `UpdateDstFlag` that it had; a start that a stop came before leaves those three as they were too. A
-    /// stop that comes while the platform has not answered reports the stream that played before. Until the platform
-    /// takes a start of another kind, a playback by time moves on through its ranges on its own channel and ends as it
-    /// would, though a file or a local file is set for the next start.
+    /// played, a file of the device or of central storage begins after an end that is not open, or a channel is to be
+    /// played without a group manager. Does not stop what is playing, which goes on as before when the platform refuses
+    /// the start, with the play position, the last played file and the daylight-saving flag for `UpdateDstFlag` that it
+    /// had; a start that a stop came before leaves those three as they were too. A stop that comes while the platform
+    /// has not answered reports the stream that played before. Until the platform takes a start of another kind, a
+    /// playback by time moves on through its ranges on its own channel and ends as it would, though a file or a local
+    /// file is set for the next start.
     /// The plugin does not look for the file of a start by file: a file that the platform lacks is a refusal of the
     /// platform's, which `StartedByFile` carries.
     /// A playback by time that moves on to the next range or file reports each move as `StartedByTime` too. When the

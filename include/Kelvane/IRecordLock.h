@@ -176,7 +176,8 @@ public:
     /// superseded, it can only be had from a query that begins a new cache.
     ///
     /// The range is held to the times a recording can have (RecordFile.h). One whose begin is after its end, neither
-    /// being `OpenTime`, is not asked of the platform: its page is answered as failed, with `LockQueryFailed`.
+    /// being `OpenTime`, is not asked of the platform: its page is answered as failed, with `LockQueryFailed`. One
+    /// that lies wholly outside those times is not asked either: its page is answered with `NoLock`.
     virtual uint32_t QueryRecordLocks(const RecordLockQueryParam& struParam) = 0;
 
     /// Copies the first cached lock with that id. False when there is none, and for null.

@@ -15,10 +15,12 @@ struct RecordSnapshotParam
     std::string strPicturePath; ///< The file that the platform writes.
     int64_t nSnapshotValue = 0; ///< Handed to the platform with a central-storage file.
     /// Its record source selects the way: the device is asked by time, central storage for a file, cloud storage for
-    /// the first file of the first channel. Central storage takes, in the first channel set that has files, the first
-    /// file that ends after the set's begin, or else that set's first file. It asks from the later of the two begins
-    /// (the set's and the file's) to the earlier of the two ends, or for 86,399 seconds from that begin when that span
-    /// is reversed. Times are held to those a recording can have (RecordFile.h).
+    /// the first file of the first channel. The device is asked for the set's range, or for 2 seconds from its begin
+    /// when that is a moment; a set whose begin is after its end is `Refused` without asking. Central storage takes,
+    /// in the first channel set that has files, the first file that ends after the set's begin, or else that set's
+    /// first file. It asks from the later of the two begins (the set's and the file's) to the earlier of the two ends,
+    /// or for 86,399 seconds from that begin when that span is reversed, as given or in UTC. Times are held to those a
+    /// recording can have (RecordFile.h).
     RecordFileSet struRecordFileSet;
 };
 

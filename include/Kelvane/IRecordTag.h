@@ -141,7 +141,8 @@ public:
     /// longer notified. A `ChannelAnswered` follows for each channel, then `SearchFinished`; nothing follows without
     /// a channel or without a group manager. The range is held to the times a recording can have (RecordFile.h). One
     /// whose begin is after its end, neither being `OpenTime`, is not asked of the platform: each channel is answered
-    /// as failed, with `TagQueryFailed`.
+    /// as failed, with `TagQueryFailed`. One that lies wholly outside those times is not asked either: each channel
+    /// is answered with `NoTag`.
     virtual uint32_t SearchRecordTags(const RecordTagQueryParam& struParam) = 0;
 
     /// Copies the first cached tag with that id. False when there is none.

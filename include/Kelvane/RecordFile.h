@@ -8,7 +8,8 @@
 // [`EarliestRecordTime`, `LatestRecordTime`], the times a recording can have, so [t, INT64_MAX] asks from t to
 // `LatestRecordTime` and [INT64_MIN, t] from `EarliestRecordTime` to t. A range is tested first, as it was given:
 // one whose begin is after its end is refused before anything is asked, unless its interface says otherwise.
-// Times that the platform gives back are converted without wrapping, whatever their value.
+// Times that the platform gives back are converted without wrapping, whatever their value. The text of a time (of a
+// lock, say) is made from the time held to two days beyond those bounds.
 
 #include <Kelvane/ResultCode.h>
 

@@ -14,7 +14,9 @@
 #include <Kelvane/IRecordSnapshot.h>
 #include <Kelvane/IRecordTag.h>
 #include <StandIn/Host.h>
+#include <StandIn/Locks.h>
 #include <StandIn/Recordings.h>
+#include <StandIn/Tags.h>
 #include <ZORVA/Download.h>
 #include <ZORVA/Playback.h>
 #include <ZORVA/RecordLock.h>
@@ -41,10 +43,25 @@ constexpr int64_t Day = 86'400;
 constexpr int64_t Chunk = 3 * Day;
 constexpr int64_t T = 1'709'622'000; ///< 2024-03-05 07:00:00
 constexpr int64_t Millennium = 1000 * 365 * Day;
+static_assert(T + Millennium < LatestRecordTime, "a thousand years from now can be searched");
+
+// Under the sanitizers each chunk's 3.6 MB answer costs the allocator far more than the search: a thousand years'
+// 121,667 chunks take about 50 s under address and 200 s under thread, against some 3 s in a plain build. Their loop
+// is the one that the other cases run for thousands of chunks, so the sanitized builds leave out only that count.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool SearchesAThousandYears = false;
+#elif defined(__has_feature)
+constexpr bool SearchesAThousandYears = !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer);
+#else
+constexpr bool SearchesAThousandYears = true;
+#endif
 
 /// Nothing that reaches the platform may leave the times a recording can have by more than a zone.
 constexpr int64_t LowestSent = EarliestRecordTime - Day;
 constexpr int64_t HighestSent = LatestRecordTime + Day;
+/// Nor may anything that reaches the host's time functions, which also convert what came back in a zone.
+constexpr int64_t LowestHandled = EarliestRecordTime - 2 * Day;
+constexpr int64_t HighestHandled = LatestRecordTime + 2 * Day;
 
 struct Case
 {
@@ -115,6 +132,7 @@ const std::map<std::string, std::function<std::pair<int64_t, int64_t>(const Stan
          return std::pair(struFile.tBeginTime, struFile.tEndTime);
      }},
     {"ZORVA_StartPlaybackByTimeEx", RangeOf<PlaybackByTimeStartRecord>},
+    {"ZORVA_StartPlaybackByFileEx", RangeOf<PlaybackByFileStartRecord>},
     {"ZORVA_GetRecordUrlByFile",
      [](const StandIn::CCall& call)
      {
@@ -337,6 +355,17 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
              recorder.Take();
              return iResult != ResultCode::Ok || bTold;
          }},
+        {"start by file",
+         [&](int64_t tBegin, int64_t tEnd)
+         {
+             pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, FileParam(RecordSource::Center, tBegin, tEnd));
+             const int32_t iResult = pPlayback->StartPlayback();
+             const bool bTold = !TakeParams().empty();
+             pPlayback->StopPlayback();
+             RunAll();
+             recorder.Take();
+             return iResult != ResultCode::Ok || bTold;
+         }},
         {"cloud check",
          [&](int64_t tBegin, int64_t tEnd)
          {
@@ -350,12 +379,23 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
 
     for (const Operation& operation : operations)
     {
+        const bool bSearch = std::string_view(operation.szName) == "search";
         for (const Case& c : Cases)
         {
+            if (bSearch && c.tEnd == T + Millennium && !SearchesAThousandYears)
+            {
+                continue;
+            }
             SCOPED_TRACE(std::string(operation.szName) + ", " + c.szName);
             TakeAsked();
+            host.TakeTimesHandled();
             EXPECT_TRUE(operation.run(c.tBegin, c.tEnd));
             const Asked asked = TakeAsked();
+            if (const auto handled = host.TakeTimesHandled(); handled.tLowest <= handled.tHighest)
+            {
+                EXPECT_GE(handled.tLowest, LowestHandled);
+                EXPECT_LE(handled.tHighest, HighestHandled);
+            }
             EXPECT_EQ(asked.nReversed, 0);
             if (asked.nCalls > 0)
             {
@@ -368,9 +408,15 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
             }
             // The longest search asks once for each three days that a recording can have.
             EXPECT_LE(asked.nCalls, (LatestRecordTime - EarliestRecordTime) / Chunk + 1);
-            if (std::string_view(operation.szName) == "search" && c.tEnd == T + Millennium)
+            if (bSearch && c.tEnd == T + Millennium)
             {
                 EXPECT_EQ(asked.nCalls, 121'667); // As many as before the times were held.
+            }
+            if (bSearch && c.tBegin == LatestRecordTime - 30 * Day)
+            {
+                // Held, the range reaches the last time that a recording can have, and no further.
+                EXPECT_EQ(asked.nCalls, 30 * Day / Chunk);
+                EXPECT_EQ(asked.tHighest, Utc(LatestRecordTime));
             }
         }
     }
@@ -442,10 +488,119 @@ TEST_F(HostTimeTest, AReversedRangeIsAnsweredAsEachHeaderSaysWithoutAsking)
     pSnapshot->RecordSnapshot(Snapshot(RecordSource::Device, T + 1, T), false);
     EXPECT_EQ(result(snapshot), ResultCode::Refused);
 
+    for (const int32_t iSource : {RecordSource::Device, RecordSource::Center})
+    {
+        pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, FileParam(iSource, T + 1, T));
+        EXPECT_EQ(pPlayback->StartPlayback(), ResultCode::Refused) << iSource;
+    }
+    EXPECT_THAT(TakeParams(), IsEmpty());
+
     PlaybackFileParam struFile = FileParam(RecordSource::Cloud, T + 1, T);
     DownloadRecordParam struDownload;
     EXPECT_EQ(pDownloads->StartDownloadParamByFile(ChannelId, &struFile, &struDownload), NoDownload);
     EXPECT_EQ(TakeAsked().nCalls, 0);
+}
+
+TEST_F(HostTimeTest, ALockOrTagQueryReadsAsAllTimeOnlyWhenItIsOpen)
+{
+    // In UTC the earliest time a recording can have is 0, and (0, 0) asks the platform for all time.
+    struDevice = StandIn::MakeDevice(DeviceId, StandIn::MakeTimeZone(0));
+    host.SetDevice(struDevice);
+    platform.Service<StandIn::CLocks>().Save({ChannelId, T, T + 60});
+    platform.Service<StandIn::CTags>().Save({ChannelId, T});
+    struct QueryCase
+    {
+        int64_t tBegin, tEnd;
+        size_t nFound;
+        int64_t nCalls;
+    };
+    const QueryCase cases[] = {
+        {-10, -2, 0, 0}, {Min, Min + 1, 0, 0}, {Min, -2, 0, 0},         {-5, 0, 0, 1},
+        {0, 0, 0, 1},    {T, T + 60, 1, 1},    {T + 61, T + 100, 0, 1}, {OpenTime, OpenTime, 1, 1},
+        {Min, T, 1, 1},  {Min, Max, 1, 1},
+    };
+    for (const QueryCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.tBegin) + " " + std::to_string(c.tEnd));
+        TakeAsked();
+        pLock->QueryRecordLocks({ChannelId, "ref", 1, "", c.tBegin, c.tEnd, 0});
+        EXPECT_EQ(TakeAsked().nCalls, c.nCalls);
+        lock.Take();
+        RecordLockGroupSet struLocks;
+        ASSERT_TRUE(pLock->GetRecordLockGroups(&struLocks, ""));
+        ASSERT_EQ(struLocks.vecLockGroups.size(), 1U);
+        EXPECT_EQ(struLocks.vecLockGroups[0].vecLockInfos.size(), c.nFound);
+        EXPECT_EQ(struLocks.vecLockGroups[0].iResult, c.nFound > 0 ? ResultCode::Ok : ResultCode::NoLock);
+
+        pTag->SearchRecordTags({{ChannelId}, "", RecordSource::Center, c.tBegin, c.tEnd, "", 0});
+        EXPECT_EQ(TakeAsked().nCalls, c.nCalls);
+        tag.Take();
+        RecordTagGroups struTags;
+        ASSERT_TRUE(pTag->GetRecordTagGroups("", struTags));
+        ASSERT_EQ(struTags.vecRecordTagGroups.size(), 1U);
+        EXPECT_EQ(struTags.vecRecordTagGroups[0].vecRecordTags.size(), c.nFound);
+        EXPECT_EQ(struTags.vecRecordTagGroups[0].iResult, c.nFound > 0 ? ResultCode::Ok : ResultCode::NoTag);
+    }
+}
+
+TEST_F(HostTimeTest, AStartJudgesDaylightSavingAtAHeldTime)
+{
+    constexpr int64_t Summer = 1'711'846'800; ///< 2024-03-31 01:00:00 UTC
+    struDevice.struTimeZone = StandIn::MakeTimeZone(60, Summer, Summer + 210 * Day);
+    host.SetDevice(struDevice);
+    host.SetTimeZone(struDevice.struTimeZone);
+    const std::pair<int64_t, int64_t> ranges[] = {{Min, T}, {T, Max}, {Min, Max}, {Summer + Day, Summer + 2 * Day}};
+    for (const auto& [tBegin, tEnd] : ranges)
+    {
+        SCOPED_TRACE(std::to_string(tBegin) + " " + std::to_string(tEnd));
+        host.TakeTimesHandled();
+        pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, FileParam(RecordSource::Center, tBegin, tEnd));
+        EXPECT_EQ(pPlayback->StartPlayback(), ResultCode::Ok);
+        RunAll();
+        const auto handled = host.TakeTimesHandled();
+        EXPECT_GE(handled.tLowest, EarliestRecordTime);
+        EXPECT_LE(handled.tHighest, LatestRecordTime);
+        pPlayback->UpdateDstFlag();
+        EXPECT_EQ(pPlayback->IsDst(), tBegin == Summer + Day ? 1 : 0);
+        pPlayback->StopPlayback();
+        RunAll();
+        recorder.Take();
+    }
+}
+
+TEST_F(HostTimeTest, ACentralStorageSnapshotMendsASpanThatIsReversedAsGivenOrInUtc)
+{
+    struct SpanCase
+    {
+        int64_t tSetBegin, tSetEnd, tFileBegin, tFileEnd;
+        int64_t tAskedBegin, tAskedEnd; ///< On the timeline.
+    };
+    constexpr int64_t L = LatestRecordTime;
+    const SpanCase cases[] = {
+        {T, T + 100, T + 10, T + 50, T + 10, T + 50},
+        {T + 100, T + 200, T + 10, T + 50, T + 100, T + 100 + 86'399},
+        {T, T, T, T, T, T},
+        {L + 100, L + 200, L + 10, L + 50, L, L + 86'399},
+        {L - 100, Max, L - 50, Max, L - 50, L},
+    };
+    for (const SpanCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.tSetBegin) + " " + std::to_string(c.tFileBegin));
+        std::optional<std::pair<int64_t, int64_t>> asked;
+        platform.OnNextCall("ZORVA_PlaybackSnapshotByFile",
+                            [&](const StandIn::CCall& call, const StandIn::CPlatform::Proceed& proceed)
+                            {
+                                asked = RangeOf<PlaybackByFileStartRecord>(call);
+                                return proceed();
+                            });
+        RecordSnapshotParam struParam = Snapshot(RecordSource::Center, c.tSetBegin, c.tSetEnd);
+        struParam.struRecordFileSet.vecAllRecordFiles[0].vecVeskRecFiles = {
+            File(RecordSource::Center, c.tFileBegin, c.tFileEnd)};
+        pSnapshot->RecordSnapshot(struParam, false);
+        RunAll();
+        EXPECT_EQ(snapshot.Take().size(), 1U);
+        EXPECT_EQ(asked, std::pair(Utc(c.tAskedBegin), Utc(c.tAskedEnd)));
+    }
 }
 
 TEST_F(HostTimeTest, TimesThatThePlatformGivesBackAtTheEndsOfInt64AreHeldBeforeTheyAreConverted)

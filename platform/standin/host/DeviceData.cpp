@@ -45,16 +45,19 @@ void GetDevInfo(Dorvik::IGroupManager* pGroupManager, const std::string& strId, 
 
 int64_t TimelineToUtcTime(int64_t tTimeline, const Dorvik::Device_Info& struDevice)
 {
+    StandIn::CHost::Current().GetState().NoteTime(tTimeline);
     return Shift(tTimeline, -Offset(struDevice.struTimeZone, TimePeriodContains(struDevice.struTimeZone, tTimeline)));
 }
 
 int64_t UtcTimeToTimeline(int64_t tUtc, const Dorvik::Device_Info& struDevice)
 {
+    StandIn::CHost::Current().GetState().NoteTime(tUtc);
     return Shift(tUtc, Offset(struDevice.struTimeZone, IsDstAtUtc(struDevice.struTimeZone, tUtc)));
 }
 
 int32_t TimeLineIsDst(int64_t tTimeline)
 {
+    StandIn::CHost::Current().GetState().NoteTime(tTimeline);
     return TimePeriodContains(StandIn::CHost::Current().GetState().struZone.Get(), tTimeline) ? 1 : 0;
 }
 

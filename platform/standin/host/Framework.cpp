@@ -86,6 +86,7 @@ std::string GetUUID()
 
 std::string TimeToISOString(int64_t tTime, const std::string& strFormat)
 {
+    StandIn::CHost::Current().GetState().NoteTime(tTime);
     constexpr int64_t Limit = std::numeric_limits<int64_t>::max() / 1000;
     const norv::NTime time(std::clamp(tTime, -Limit, Limit) * 1000);
     const std::pair<const char*, int32_t> fields[] = {{"%Y", time.iYear}, {"%m", time.iMonth},  {"%d", time.iDay},

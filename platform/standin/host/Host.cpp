@@ -65,6 +65,11 @@ CWorkQueue& CHost::Pool()
     return m_pState->pool;
 }
 
+CHost::TimesHandled CHost::TakeTimesHandled()
+{
+    return m_pState->timesHandled.With([](TimesHandled& times) { return std::exchange(times, {}); });
+}
+
 Dorvik::IGroupManager* CHost::GroupManager()
 {
     return &m_pState->groups;

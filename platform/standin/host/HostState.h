@@ -140,6 +140,17 @@ struct CHost::State final : Common::CBaseMessageLoop, Common::CCachedThreadPool,
     void ClearTask(const std::string& strKey) override { pool.Clear(strKey); }
     int32_t GetCPUUseRate() override { return iCpuUseRate; }
 
+    /// Notes a time that the plugin hands one of the host's time functions.
+    void NoteTime(int64_t tTime)
+    {
+        timesHandled.With(
+            [&](CHost::TimesHandled& times)
+            {
+                times.tLowest = std::min(times.tLowest, tTime);
+                times.tHighest = std::max(times.tHighest, tTime);
+            });
+    }
+
     GroupModule groups;
     ConfigModule config;
     UserModule users;
@@ -148,6 +159,7 @@ struct CHost::State final : Common::CBaseMessageLoop, Common::CCachedThreadPool,
     std::atomic<int32_t> iCpuUseRate{0};
     CGuarded<std::function<void()>> afterNextLoopPost;
     CGuarded<std::function<void()>> afterNextPoolPost;
+    CGuarded<CHost::TimesHandled> timesHandled;
     CWorkQueue pool;
     CWorkQueue loop;
 };

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -70,6 +71,15 @@ public:
     /// Adds or replaces a device. A channel belongs to the device that its id names before the first '$'.
     void SetDevice(const Dorvik::Device_Info& struDevice);
     void SetChannel(const std::string& strChannelId, int32_t iChannelNumber, std::set<std::string> setRights = {});
+    /// The lowest and the highest time that the plugin has handed the host's conversions, daylight-saving test and
+    /// time texts.
+    struct TimesHandled
+    {
+        int64_t tLowest = std::numeric_limits<int64_t>::max();
+        int64_t tHighest = std::numeric_limits<int64_t>::min();
+    };
+    /// Those since the last call.
+    TimesHandled TakeTimesHandled();
     /// The host's own zone, whose daylight saving `Common::TimeLineIsDst` reports.
     void SetTimeZone(const Dorvik::MultiTimeZoneInfo& struZone);
     void SetCpuUseRate(int32_t iPercent);

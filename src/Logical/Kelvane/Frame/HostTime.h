@@ -19,6 +19,14 @@ constexpr int64_t BoundRecordTime(int64_t tTime)
     return std::clamp(tTime, EarliestRecordTime, LatestRecordTime);
 }
 
+/// A time for the host's time texts: held to the times a recording can have widened by two days, which leaves every
+/// time that a conversion gives back as it is.
+constexpr int64_t BoundTextTime(int64_t tTime)
+{
+    constexpr int64_t Margin = 172'800; // Two days.
+    return std::clamp(tTime, EarliestRecordTime - Margin, LatestRecordTime + Margin);
+}
+
 /// Whether a range begins after it ends, tested on the times as they were given, before they are held.
 constexpr bool IsReversed(int64_t tBeginTime, int64_t tEndTime)
 {

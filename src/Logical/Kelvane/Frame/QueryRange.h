@@ -15,23 +15,40 @@ bool IsOpenAtBothEnds(const TRequest& struReq)
     return struReq.tBeginTime == OpenTime && struReq.tEndTime == OpenTime;
 }
 
+enum class QueryRange
+{
+    Ask,       ///< The record holds the range to ask.
+    Reversed,  ///< Not to be asked: the query fails.
+    NoneCanBe, ///< Not to be asked: no recording lies in the range, so nothing is found.
+};
+
 /// Puts the range into a zeroed platform record, as UTC. The platform knows no half-open range: one that is open at
-/// either end leaves both times 0, which asks for all time. False for a reversed range, which is not to be asked.
+/// either end leaves both times 0, which asks for all time. So that no other range reads as all time, one that lies
+/// wholly outside the times a recording can have is not asked, and a moment that is 0 in UTC is asked as its first
+/// second.
 template <class TRecord, class TRequest>
-bool FillQueryRange(TRecord& struRecord, const TRequest& struReq, const Dorvik::Device_Info& struDevice)
+QueryRange FillQueryRange(TRecord& struRecord, const TRequest& struReq, const Dorvik::Device_Info& struDevice)
 {
     if (struReq.tBeginTime == OpenTime || struReq.tEndTime == OpenTime)
     {
-        return true;
+        return QueryRange::Ask;
     }
     const std::optional<UtcRange> struRange = ToUtcRange(struReq.tBeginTime, struReq.tEndTime, struDevice);
     if (!struRange)
     {
-        return false;
+        return QueryRange::Reversed;
+    }
+    if (LiesOutsideRecordTimes(struReq.tBeginTime, struReq.tEndTime))
+    {
+        return QueryRange::NoneCanBe;
     }
     struRecord.tBeginTime = struRange->tBeginTime;
     struRecord.tEndTime = struRange->tEndTime;
-    return true;
+    if (struRecord.tBeginTime == 0 && struRecord.tEndTime == 0)
+    {
+        struRecord.tEndTime = 1;
+    }
+    return QueryRange::Ask;
 }
 
 } // namespace Kelvane

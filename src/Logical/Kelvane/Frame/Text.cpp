@@ -1,5 +1,7 @@
 #include "Frame/Text.h"
 
+#include "Frame/HostTime.h"
+
 #include <Common/Utility.h>
 
 #include <boost/locale/utf.hpp>
@@ -19,7 +21,7 @@ std::string RangeText(int64_t tBegin, int64_t tEnd)
 
 std::string TimeText(int64_t tTime)
 {
-    return Common::TimeToISOString(tTime, "%Y-%m-%d %H:%M:%S");
+    return Common::TimeToISOString(BoundTextTime(tTime), "%Y-%m-%d %H:%M:%S");
 }
 
 size_t FittingLength(std::string_view strText, size_t nRoom)

@@ -82,6 +82,11 @@ int32_t CPlayback::HandlePlaybackByFile(uint64_t nBegun)
         DropChoice(nBegun);
         return ResultCode::Refused;
     }
+    if (struFile.tEndTime != OpenTime && IsReversed(struFile.tBeginTime, struFile.tEndTime))
+    {
+        DropChoice(nBegun);
+        return ResultCode::Refused;
+    }
 
     PlaybackStartPlaybackByFileReq struReq;
     struReq.nDisplayValue = m_pInfo->GetDisplayValue();

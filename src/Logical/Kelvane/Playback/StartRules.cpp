@@ -1,5 +1,7 @@
 #include "Playback/StartRules.h"
 
+#include "Frame/HostTime.h"
+
 #include <Common/DeviceData.h>
 #include <ZORVA/Playback.h>
 #include <norv/NStr.h>
@@ -65,7 +67,7 @@ bool TakesUtcTimes(const Dorvik::Device_Info& struDevice)
 bool StartsInDst(const Dorvik::Device_Info& struDevice, int64_t tStartTime, int64_t tEndTime)
 {
     return struDevice.struTimeZone.iDst == 0 || tStartTime == OpenTime || tEndTime == OpenTime ||
-           Common::TimeLineIsDst(tStartTime) != 0;
+           Common::TimeLineIsDst(BoundRecordTime(tStartTime)) != 0;
 }
 
 } // namespace Kelvane

@@ -16,19 +16,14 @@ namespace Kelvane
 namespace
 {
 
-std::optional<LockQueryRecord> MakeQueryRecord(const RecordQueryLockInfosReq& struReq,
-                                               const Dorvik::Device_Info& struDevice)
+QueryRange MakeQueryRecord(const RecordQueryLockInfosReq& struReq, const Dorvik::Device_Info& struDevice,
+                           LockQueryRecord& struRecord)
 {
-    LockQueryRecord struRecord{};
     CopyText(struRecord.szRefId, struReq.strRefId);
     CopyText(struRecord.szChannelId, struReq.strChannelId);
     struRecord.iLockType = struReq.iLockType;
-    if (!FillQueryRange(struRecord, struReq, struDevice))
-    {
-        return std::nullopt;
-    }
     CopyText(struRecord.szRemark, struReq.strRemark);
-    return struRecord;
+    return FillQueryRange(struRecord, struReq, struDevice);
 }
 
 } // namespace
@@ -111,13 +106,18 @@ void CRecordLock::QueryRecordLocksMessageLoopCallbackForSDK(const RecordQueryLoc
 int32_t CRecordLock::RecordQueryLockInfos(const RecordQueryLockInfosReq& struReq, std::vector<RecordLockInfo>& vecLocks,
                                           const Dorvik::Device_Info& struDevice) const
 {
-    const std::optional<LockQueryRecord> struRecord = MakeQueryRecord(struReq, struDevice);
-    if (!struRecord)
+    LockQueryRecord struRecord{};
+    switch (MakeQueryRecord(struReq, struDevice, struRecord))
     {
+    case QueryRange::Reversed:
         return ResultCode::Refused;
+    case QueryRange::NoneCanBe:
+        return ResultCode::Ok;
+    case QueryRange::Ask:
+        break;
     }
     LockQueryAnswer* pAllocated = nullptr;
-    const int32_t iResult = ZORVA_QueryLockRecord(m_iSdkHandle, &*struRecord, &pAllocated);
+    const int32_t iResult = ZORVA_QueryLockRecord(m_iSdkHandle, &struRecord, &pAllocated);
     const AnswerBuffer<LockQueryAnswer> pAnswer(pAllocated);
     if (!pAnswer)
     {

@@ -183,9 +183,12 @@ int32_t CRecordSnapshot::RecordSnapshotByFile(const RecordSnapshotParam& struPar
     }
 
     PlaybackByFileStartRecord struRecord = MakeFileRecord(struParam.strChannelId, struSet.iRecordSource, *pFile);
-    struRecord.tBeginTime = ToUtc(std::max(struSet.tBeginTime, pFile->tBeginTime), struDevice);
-    struRecord.tEndTime = ToUtc(std::min(struSet.tEndTime, pFile->tEndTime), struDevice);
-    if (struRecord.tBeginTime > struRecord.tEndTime)
+    const int64_t tBegin = std::max(struSet.tBeginTime, pFile->tBeginTime);
+    const int64_t tEnd = std::min(struSet.tEndTime, pFile->tEndTime);
+    struRecord.tBeginTime = ToUtc(tBegin, struDevice);
+    struRecord.tEndTime = ToUtc(tEnd, struDevice);
+    // Tested as given too: held beyond the last time a recording can have, a reversed span would read as a moment.
+    if (IsReversed(tBegin, tEnd) || struRecord.tBeginTime > struRecord.tEndTime)
     {
         KELVANE_LOG(Error, "ZORVA_PlaybackSnapshotByFile err,beginTime=%d ,endTime=%d",
                     static_cast<int32_t>(struRecord.tBeginTime), static_cast<int32_t>(struRecord.tEndTime));

@@ -108,14 +108,19 @@ void CRecordTag::QueryRecordTagsMessageLoopCallbackForSDK(const TagQueryRecordTa
 int32_t CRecordTag::TagQueryRecordTags(const TagQueryRecordTagsReq& struReq, std::vector<RecordTagInfo>& vecTags,
                                        const Dorvik::Device_Info& struDevice) const
 {
-    const std::optional<TagQueryRecord> struRecord =
-        MakeQueryRecord(struReq, ResolveRecordSource(struReq.iSource, m_pLocalConfig.Get()), struDevice);
-    if (!struRecord)
+    TagQueryRecord struRecord{};
+    switch (
+        MakeQueryRecord(struReq, ResolveRecordSource(struReq.iSource, m_pLocalConfig.Get()), struDevice, struRecord))
     {
+    case QueryRange::Reversed:
         return ResultCode::Refused;
+    case QueryRange::NoneCanBe:
+        return ResultCode::Ok;
+    case QueryRange::Ask:
+        break;
     }
     TagQueryAnswer* pAllocated = nullptr;
-    const int32_t iResult = ZORVA_QueryRecordTag(m_iSdkHandle, &*struRecord, &pAllocated, 0);
+    const int32_t iResult = ZORVA_QueryRecordTag(m_iSdkHandle, &struRecord, &pAllocated, 0);
     const AnswerBuffer<TagQueryAnswer> pAnswer(pAllocated);
     if (!pAnswer)
     {

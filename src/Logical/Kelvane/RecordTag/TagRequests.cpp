@@ -79,19 +79,14 @@ TagAddRecord MakeAddRecord(const TagSaveRecordTagReq& struReq, const Dorvik::Dev
     return struRecord;
 }
 
-std::optional<TagQueryRecord> MakeQueryRecord(const TagQueryRecordTagsReq& struReq, int32_t iRecordSource,
-                                              const Dorvik::Device_Info& struDevice)
+QueryRange MakeQueryRecord(const TagQueryRecordTagsReq& struReq, int32_t iRecordSource,
+                           const Dorvik::Device_Info& struDevice, TagQueryRecord& struRecord)
 {
-    TagQueryRecord struRecord{};
     CopyText(struRecord.szChannelId, struReq.strChannelId);
     CopyText(struRecord.szCondition1, struReq.strCondition1);
     struRecord.iRecordSource = iRecordSource;
-    if (!FillQueryRange(struRecord, struReq, struDevice))
-    {
-        return std::nullopt;
-    }
     CopyText(struRecord.szCondition2, struReq.strCondition2);
-    return struRecord;
+    return FillQueryRange(struRecord, struReq, struDevice);
 }
 
 std::string JoinTagIds(const TagDeleteRecordTagReq& struReq)

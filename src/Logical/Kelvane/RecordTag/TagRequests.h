@@ -2,6 +2,8 @@
 
 // What the pool tasks of the tag object carry, and its translation from and to the host's and the platform's records.
 
+#include "Frame/QueryRange.h"
+
 #include <Brennic/TagMessages.h>
 #include <Dorvik/DeviceInfo.h>
 #include <Kelvane/IRecordTag.h>
@@ -9,7 +11,6 @@
 
 #include <cstdint>
 #include <list>
-#include <optional>
 #include <string>
 
 namespace Kelvane
@@ -60,9 +61,9 @@ TagSaveRecordTagReq MakeSaveRequest(const RecordTagInfo& struTag);
 TagDeleteRecordTagReq MakeDeleteRequest(const Brennic::TagsDeletedPayload& struPayload);
 
 TagAddRecord MakeAddRecord(const TagSaveRecordTagReq& struReq, const Dorvik::Device_Info& struDevice);
-/// None for a reversed range, which is not to be asked.
-std::optional<TagQueryRecord> MakeQueryRecord(const TagQueryRecordTagsReq& struReq, int32_t iRecordSource,
-                                              const Dorvik::Device_Info& struDevice);
+/// Fills a zeroed query record; unless `QueryRange::Ask` is given, its range is not to be asked.
+QueryRange MakeQueryRecord(const TagQueryRecordTagsReq& struReq, int32_t iRecordSource,
+                           const Dorvik::Device_Info& struDevice, TagQueryRecord& struRecord);
 std::string JoinTagIds(const TagDeleteRecordTagReq& struReq);
 
 RecordTagInfo ReadTag(const TagRow& struRow, const Dorvik::Device_Info& struDevice, int32_t iSdkHandle);
