@@ -1087,19 +1087,29 @@ TEST_F(ContinueTest, StreamByTimeMovesOnUntilAStartOfAnotherKindIsTaken)
             }
         }
 
-        // A file of another channel, set meanwhile, leaves the next ranges to the channel that plays by time.
-        playOn(iRecordSource,
-               [&]
-               {
-                   PlaybackFileParam struFile;
-                   struFile.iRecordSource = iRecordSource;
-                   pPlayback->SetStreamParamByFile("other", DisplayValue, struFile);
-               });
-        const std::vector<StandIn::CCall> vecContinues = platform.Calls(ContinueCall);
-        EXPECT_EQ(vecContinues.size(), 2U);
-        for (const StandIn::CCall& call : vecContinues)
+        // A file of another channel and window, or a local file of another window, set meanwhile, leaves the next
+        // ranges to the channel and the window that play by time.
+        const uint64_t nOtherWindow = DisplayValue + 1;
+        const std::function<void()> setOthers[] = {
+            [&]
+            {
+                PlaybackFileParam struFile;
+                struFile.iRecordSource = iRecordSource;
+                pPlayback->SetStreamParamByFile("other", nOtherWindow, struFile);
+            },
+            [&] {
+                pPlayback->SetLocalPlaybackParam(nOtherWindow, {"id", folder.Path("local")});
+            }};
+        for (const std::function<void()>& setOther : setOthers)
         {
-            EXPECT_STREQ(call.Record<PlaybackByTimeStartRecord>(1).szChannelId, ChannelId);
+            playOn(iRecordSource, setOther);
+            const std::vector<StandIn::CCall> vecContinues = platform.Calls(ContinueCall);
+            EXPECT_EQ(vecContinues.size(), 2U);
+            for (const StandIn::CCall& call : vecContinues)
+            {
+                EXPECT_STREQ(call.Record<PlaybackByTimeStartRecord>(1).szChannelId, ChannelId);
+                EXPECT_EQ(call.Record<PlaybackByTimeStartRecord>(1).nDisplayValue, DisplayValue);
+            }
         }
     }
 }
