@@ -609,8 +609,8 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
         EXPECT_EQ(Position(), std::pair(0, 1));
     }
 
-    // A file played by file finds its place in the new set, though a request by time of central storage is stored,
-    // as long as it is not the stream by time that plays.
+    // A start by file leaves the position where it was: with a request by time of central storage stored, it stays
+    // on the merged range played or chosen last, whatever plays; with none played, the first.
     PlaybackFileParam struFile;
     struFile.iRecordSource = RecordSource::Center;
     struFile.strFileName = "b";
@@ -626,7 +626,7 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
         {"nothing played", setFile, {0, 1}},
         {"central storage is set by time, then a file by file",
          [&] { Choose(RecordSource::Center, 12), setFile(); },
-         {0, 1}},
+         {0, 0}},
         {"central storage played by time, then a file by file",
          [&]
          {
@@ -636,7 +636,7 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
              RunAll();
              EXPECT_THAT(TakeEvents(), testing::Contains(Event(PlaybackEvent::StartedByFile, 0)));
          },
-         {0, 1}},
+         {0, 0}},
         // The stream by time plays on, or will: the position stays on its range.
         {"a file played by file, then a start by time of central storage is queued",
          [&]
