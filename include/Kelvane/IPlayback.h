@@ -60,11 +60,10 @@ public:
     /// library counts the repeated hour as daylight-saving time. A start by file sends the file's name with its times
     /// converted the same way.
     virtual int32_t SetRecordFileSet(const RecordFileSet& struFileSet) = 0;
-    /// Replaces the files; the merged ranges stay as they are. While a playback by time from central storage plays, or
-    /// is the last start on its way (where nothing plays: while it is set), the playback stays on the range that it
-    /// plays or chose; otherwise, a file or a local file playing though central storage is set by time too, it finds
-    /// the file being played among the new ones, and stays where it was when they lack it. What follows is walked
-    /// from there.
+    /// Replaces the files; the merged ranges stay as they are. By time from central storage, the playback stays on the
+    /// range that it plays or chose, which is also the range that `GetPlaybackFileIndex` names while a file or a local
+    /// file plays after it (those starts leave the position where it was); otherwise it finds the file that the
+    /// position names among the new ones, and stays where it was when they lack it. What follows is walked from there.
     virtual void UpdateRecordFileSet(const RecordFileSet& struFileSet) = 0;
     /// Two values for the platform that every later start carries.
     virtual void SetPlayStartOption(uint32_t iOption1, uint32_t iOption2) = 0;

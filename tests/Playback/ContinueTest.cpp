@@ -609,8 +609,8 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
         EXPECT_EQ(Position(), std::pair(0, 1));
     }
 
-    // A file played by file finds its place in the new set, though a request by time of central storage is stored,
-    // as long as it is not the stream by time that plays.
+    // A start by file leaves the position where it was: with a request by time of central storage stored, it stays
+    // on the merged range played or chosen last, whatever plays; with none played, the first.
     PlaybackFileParam struFile;
     struFile.iRecordSource = RecordSource::Center;
     struFile.strFileName = "b";
@@ -626,7 +626,7 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
         {"nothing played", setFile, {0, 1}},
         {"central storage is set by time, then a file by file",
          [&] { Choose(RecordSource::Center, 12), setFile(); },
-         {0, 1}},
+         {0, 0}},
         {"central storage played by time, then a file by file",
          [&]
          {
@@ -636,7 +636,7 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
              RunAll();
              EXPECT_THAT(TakeEvents(), testing::Contains(Event(PlaybackEvent::StartedByFile, 0)));
          },
-         {0, 1}},
+         {0, 0}},
         // The stream by time plays on, or will: the position stays on its range.
         {"a file played by file, then a start by time of central storage is queued",
          [&]
@@ -1087,19 +1087,29 @@ TEST_F(ContinueTest, StreamByTimeMovesOnUntilAStartOfAnotherKindIsTaken)
             }
         }
 
-        // A file of another channel, set meanwhile, leaves the next ranges to the channel that plays by time.
-        playOn(iRecordSource,
-               [&]
-               {
-                   PlaybackFileParam struFile;
-                   struFile.iRecordSource = iRecordSource;
-                   pPlayback->SetStreamParamByFile("other", DisplayValue, struFile);
-               });
-        const std::vector<StandIn::CCall> vecContinues = platform.Calls(ContinueCall);
-        EXPECT_EQ(vecContinues.size(), 2U);
-        for (const StandIn::CCall& call : vecContinues)
+        // A file of another channel and window, or a local file of another window, set meanwhile, leaves the next
+        // ranges to the channel and the window that play by time.
+        const uint64_t nOtherWindow = DisplayValue + 1;
+        const std::function<void()> setOthers[] = {
+            [&]
+            {
+                PlaybackFileParam struFile;
+                struFile.iRecordSource = iRecordSource;
+                pPlayback->SetStreamParamByFile("other", nOtherWindow, struFile);
+            },
+            [&] {
+                pPlayback->SetLocalPlaybackParam(nOtherWindow, {"id", folder.Path("local")});
+            }};
+        for (const std::function<void()>& setOther : setOthers)
         {
-            EXPECT_STREQ(call.Record<PlaybackByTimeStartRecord>(1).szChannelId, ChannelId);
+            playOn(iRecordSource, setOther);
+            const std::vector<StandIn::CCall> vecContinues = platform.Calls(ContinueCall);
+            EXPECT_EQ(vecContinues.size(), 2U);
+            for (const StandIn::CCall& call : vecContinues)
+            {
+                EXPECT_STREQ(call.Record<PlaybackByTimeStartRecord>(1).szChannelId, ChannelId);
+                EXPECT_EQ(call.Record<PlaybackByTimeStartRecord>(1).nDisplayValue, DisplayValue);
+            }
         }
     }
 }

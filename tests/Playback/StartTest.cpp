@@ -135,6 +135,14 @@ TEST_F(StartTest, ByTimeFillsTheRecordAndReportsTheRange)
     Start();
     EXPECT_EQ(LastByTime().iStreamTimeout, 20);
     EXPECT_STREQ(LastByTime().szFileName, "");
+
+    // A file set for the next start before the task runs changes neither the channel nor where it draws.
+    SetByTime(struRequest, MakeFileSet({{MakeFile(struRequest.iRecordSource, 100000, 100600)}}));
+    EXPECT_EQ(pPlayback->StartPlayback(), 0);
+    pPlayback->SetStreamParamByFile("other", DisplayValue + 1, PlaybackFileParam{});
+    TakeParams();
+    EXPECT_EQ(LastByTime().nDisplayValue, DisplayValue);
+    EXPECT_STREQ(LastByTime().szChannelId, ChannelId);
 }
 
 TEST_F(StartTest, StartThatPostsNothingFailsButStillAsksForTheRights)

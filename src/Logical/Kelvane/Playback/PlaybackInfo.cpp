@@ -26,6 +26,7 @@ void CPlaybackInfo::SetByTimeSource(const std::string& strChannelId, uint64_t nD
     m_nDisplayValue = nDisplayValue;
     m_struByTime = struParam;
     m_strByTimeChannelId = strChannelId;
+    m_nByTimeDisplayValue = nDisplayValue;
     m_enumSource = PlaybackSource::ByTime;
 }
 

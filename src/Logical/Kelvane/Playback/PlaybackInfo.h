@@ -63,8 +63,10 @@ public:
     void SetPlayTime(int64_t tPlayTime) { Write(m_struByTime.tPlayTime, tPlayTime); }
     void SetBackPlay(uint8_t bBackPlay) { Write(m_struByTime.bBackPlay, bBackPlay); }
     std::string GetChannelId() const { return Read(m_strChannelId); }
-    /// The channel that was set with the by-time request, which a file set later does not change.
+    /// The channel and the display value that were set with the by-time request, which a file or a local file set
+    /// later does not change.
     std::string GetByTimeChannelId() const { return Read(m_strByTimeChannelId); }
+    uint64_t GetByTimeDisplayValue() const { return Read(m_nByTimeDisplayValue); }
     uint64_t GetDisplayValue() const { return Read(m_nDisplayValue); }
     PlaybackSource GetSource() const { return Read(m_enumSource); }
     /// A local file counts as central storage.
@@ -161,6 +163,7 @@ private:
     PlaybackSource m_enumSource = PlaybackSource::ByTime;
     PlaybackByTimeParam m_struByTime;
     std::string m_strByTimeChannelId;
+    uint64_t m_nByTimeDisplayValue = 0;
     PlaybackFileParam m_struByFile;
     LocalPlaybackParam m_struLocalFile;
     PlayPosition m_struPosition;

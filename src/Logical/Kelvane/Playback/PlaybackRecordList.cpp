@@ -28,11 +28,10 @@ void CPlayback::UpdateListRecordFiles()
 void CPlayback::UpdateRecordFileSet(const RecordFileSet& struFileSet)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    // While a stream by time from central storage plays, or will once the starts on their way are taken, the
-    // position stands on a merged range, as the walk reads it, and the merged ranges stay. While a stream of another
-    // kind plays, it names a file of the set.
-    const bool bByTime = PlayingSource() == PlaybackSource::ByTime || SourceAfterStarts() == PlaybackSource::ByTime;
-    const bool bOnMergedRange = bByTime && m_pInfo->GetByTimeParam().iRecordSource == RecordSource::Center;
+    // By time from central storage, the position stands on a merged range, and the merged ranges stay. Only a start
+    // by time and its moves write the position, so it still names the range played or chosen last by time while a
+    // file or a local file plays after it.
+    const bool bOnMergedRange = m_pInfo->GetByTimeParam().iRecordSource == RecordSource::Center;
     if (!bOnMergedRange)
     {
         // Each file keeps its place under the index it has in the new set. That changes neither what plays nor what a

@@ -217,6 +217,8 @@ void CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK(RunId nRun, const P
                                                              const Dorvik::Device_Info& struDevice, uint64_t nChoice)
 {
     auto struRecord = MakeStartRecord<PlaybackByTimeStartRecord>();
+    // Drawn where the by-time request said, though a file or a local file has been set for the next start since.
+    struRecord.nDisplayValue = m_pInfo->GetByTimeDisplayValue();
     DescribeStream(struReq, struDevice, struRecord);
     PlaybackStartAnswer struAnswer{};
     const auto start = [&]
