@@ -324,6 +324,9 @@ private:
     // posts its task, and ends it once the platform has answered. `CStartChoices` states the rule.
     /// Gives the key of the choice begun, for `HoldChoice`, `DropChoice` or `AbandonChoice`.
     uint64_t BeginChoice();
+    /// Begins the choice, runs the start with its key, and gives the choice up when the start is cut short by an
+    /// exception.
+    int32_t StartWithChoice(int32_t (CPlayback::*pfnStart)(uint64_t));
     /// Under the record-list lock, for a continuation.
     uint64_t BeginChoiceLocked();
     /// Gives the key of the hold, which the task hands back to `EndChoice`.
@@ -357,8 +360,6 @@ private:
 
     // PlaybackStartByTime.cpp
     using ByTimeReq = PlaybackStartPlaybackByTimeReq;
-    /// Begins the choice and gives it up when the start is cut short by an exception.
-    int32_t StartByTime();
     int32_t HandlePlaybackByTime(uint64_t nBegun);
     void SetPlayingFile(const PlaybackFileParam& struFile);
     /// After a start that the platform took: narrows the playing file to the answer, and the file that a later start
@@ -391,8 +392,6 @@ private:
     void DeleteP2PMappings();
 
     // PlaybackStartByFile.cpp
-    /// Begins the choice and gives it up when the start is cut short by an exception.
-    int32_t StartByFile();
     int32_t HandlePlaybackByFile(uint64_t nBegun);
     int32_t HandlePlaybackByOSS(const PlaybackFileParam& struFile, uint64_t nBegun);
     int32_t AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(const PlaybackStartPlaybackByFileReq& struReq,

@@ -76,10 +76,10 @@ int32_t CPlayback::Start(const LogSite& struCaller)
         switch (m_pInfo->GetSource())
         {
         case PlaybackSource::ByTime:
-            iResult = StartByTime();
+            iResult = StartWithChoice(&CPlayback::HandlePlaybackByTime);
             break;
         case PlaybackSource::ByFile:
-            iResult = StartByFile();
+            iResult = StartWithChoice(&CPlayback::HandlePlaybackByFile);
             break;
         case PlaybackSource::LocalFile:
             AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
@@ -268,6 +268,20 @@ void CPlayback::DropChoice(uint64_t nBegun)
     if (const std::optional<PlayingChoice> struBefore = m_startChoices.Drop(nBegun))
     {
         m_bLastPlays = struBefore->bLast;
+    }
+}
+
+int32_t CPlayback::StartWithChoice(int32_t (CPlayback::*pfnStart)(uint64_t))
+{
+    const uint64_t nBegun = BeginChoice();
+    try
+    {
+        return (this->*pfnStart)(nBegun);
+    }
+    catch (...)
+    {
+        AbandonChoice(nBegun);
+        throw;
     }
 }
 

@@ -55,20 +55,6 @@ bool IsSecurityKeyAvailable(const LogSite& struCaller, int32_t iSdkHandle, const
 
 } // namespace
 
-int32_t CPlayback::StartByFile()
-{
-    const uint64_t nBegun = BeginChoice();
-    try
-    {
-        return HandlePlaybackByFile(nBegun);
-    }
-    catch (...)
-    {
-        AbandonChoice(nBegun);
-        throw;
-    }
-}
-
 int32_t CPlayback::HandlePlaybackByFile(uint64_t nBegun)
 {
     const PlaybackFileParam struFile = m_pInfo->GetByFileParam();

@@ -110,20 +110,6 @@ void DeleteP2PMapping(int32_t iSdkHandle, const std::optional<std::string>& strK
 
 } // namespace
 
-int32_t CPlayback::StartByTime()
-{
-    const uint64_t nBegun = BeginChoice();
-    try
-    {
-        return HandlePlaybackByTime(nBegun);
-    }
-    catch (...)
-    {
-        AbandonChoice(nBegun);
-        throw;
-    }
-}
-
 int32_t CPlayback::HandlePlaybackByTime(uint64_t nBegun)
 {
     const PlaybackByTimeParam struRequest = m_pInfo->GetByTimeParam();
