@@ -45,6 +45,24 @@ void* Allocate(size_t nSize)
     throw std::bad_alloc();
 }
 
+/// Makes the call with memory that runs out at the allocation numbered nStep, and says whether it did.
+template <class Call>
+bool RunsOutOfMemory(int64_t nStep, Call&& call)
+{
+    tl_nAllocationsBeforeFailure = nStep;
+    bool bFailed = false;
+    try
+    {
+        call();
+    }
+    catch (const std::bad_alloc&)
+    {
+        bFailed = true;
+    }
+    tl_nAllocationsBeforeFailure = -1;
+    return bFailed;
+}
+
 } // namespace
 
 // The library takes its memory from these too, where the system shares them with a loaded library.
@@ -1278,18 +1296,7 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesTheNextToPlayToItsEnd)
                 strChoice = ChoiceText();
             }
             Set(c.enumKind, 12);
-            bool bFailed = false;
-            tl_nAllocationsBeforeFailure = nStep;
-            try
-            {
-                pPlayback->StartPlayback();
-            }
-            catch (const std::bad_alloc&)
-            {
-                bFailed = true;
-            }
-            tl_nAllocationsBeforeFailure = -1;
-            if (!bFailed)
+            if (!RunsOutOfMemory(nStep, [&] { pPlayback->StartPlayback(); }))
             {
                 break;
             }
@@ -1338,18 +1345,7 @@ TEST_F(RefusedStartTest, StartThatRunsOutOfMemoryLeavesWhatPlaysAsItWas)
             TakeEvents();
             const std::string strBefore = ChoiceText();
             Set(enumKind, 22);
-            bool bFailed = false;
-            tl_nAllocationsBeforeFailure = nStep;
-            try
-            {
-                pPlayback->StartPlayback();
-            }
-            catch (const std::bad_alloc&)
-            {
-                bFailed = true;
-            }
-            tl_nAllocationsBeforeFailure = -1;
-            if (!bFailed)
+            if (!RunsOutOfMemory(nStep, [&] { pPlayback->StartPlayback(); }))
             {
                 break;
             }
