@@ -81,9 +81,11 @@ public:
 
     /// From the device, or from central storage, where the files that meet the range are fetched one after the other.
     /// Any other source starts nothing, and neither does a list without such a file. A file after the first that has no
-    /// name leaves a gap. Without the host's group manager the times go to the platform unconverted. A range whose
-    /// begin lies after its end meets nothing: whatever the source, it calls nothing and gives `NoDownload`. The range
-    /// is held to the times a recording can have (RecordFile.h).
+    /// name leaves a gap. A file of the list whose begin is after its end holds nothing to fetch: it is passed over as
+    /// a skipped one is, whether it would come first or next, so the files after it are still fetched and the platform
+    /// is never asked a reversed file. Without the host's group manager the times go to the platform unconverted. A
+    /// range whose begin lies after its end meets nothing: whatever the source, it calls nothing and gives
+    /// `NoDownload`. The range is held to the times a recording can have (RecordFile.h).
     virtual int32_t StartDownloadParamByTime(const std::string& strChannelId, DownloadTimeParam* pTime,
                                              DownloadRecordParam* pDownload) = 0;
     /// One file from any storage; a cloud file from its `tPlayTime` on, held within the file. Refused when a host

@@ -46,10 +46,12 @@ public:
     /// result is `NoRecord` when it has none. When queries fail it is the code of the last of them, and the records of
     /// the others are kept. The range is held to the times a recording can have (RecordFile.h), so [t, INT64_MAX] asks
     /// up to `LatestRecordTime` and ends after a bounded number of queries, and [INT64_MIN, t] asks from
-    /// `EarliestRecordTime`. A range whose begin is after its end is refused, and so is one whose begin is not before
-    /// its end once both are held and converted to UTC for the device: the platform is not asked and the result is
-    /// `Refused`. So [t, t] is not a search of one second. A range that lies wholly outside those times has `NoRecord`
-    /// without asking.
+    /// `EarliestRecordTime`. The range is judged in this order, and the platform is asked only after the last:
+    /// 1. a range whose begin is not before its end, as given, is `Refused` wherever it lies, so [t, t] is not a search
+    ///    of one second, and neither is [INT64_MAX, INT64_MAX] or [`OpenTime`, `OpenTime`];
+    /// 2. one whose begin is before its end but that lies wholly outside those times has `NoRecord`;
+    /// 3. one whose begin is not before its end once both are held and converted to UTC for the device is `Refused`
+    ///    (so [-5, 0] and [`LatestRecordTime`, INT64_MAX], which hold to a moment).
     virtual uint32_t StartRecordQueryOfChannels(const RecordQueryChannelsParam& struParam) = 0;
     /// The same for one channel. With `bMerge` or `bAppend` the result stays, and only `Merged` or `Appended` follows.
     /// An appended answer replaces a set of the same channel and range that ends at the same time. When either of the

@@ -177,7 +177,9 @@ public:
     ///
     /// The range is held to the times a recording can have (RecordFile.h). One whose begin is after its end, neither
     /// being `OpenTime`, is not asked of the platform: its page is answered as failed, with `LockQueryFailed`. One
-    /// that lies wholly outside those times is not asked either: its page is answered with `NoLock`.
+    /// that lies wholly outside those times is not asked either: its page is answered with `NoLock`. They are judged in
+    /// that order: `OpenTime` at either end first, then a reversed range, then one outside. A moment [t, t] is a range
+    /// like any other: it finds the locks that hold t, and outside those times, as [INT64_MAX, INT64_MAX], `NoLock`.
     virtual uint32_t QueryRecordLocks(const RecordLockQueryParam& struParam) = 0;
 
     /// Copies the first cached lock with that id. False when there is none, and for null.

@@ -142,7 +142,9 @@ public:
     /// a channel or without a group manager. The range is held to the times a recording can have (RecordFile.h). One
     /// whose begin is after its end, neither being `OpenTime`, is not asked of the platform: each channel is answered
     /// as failed, with `TagQueryFailed`. One that lies wholly outside those times is not asked either: each channel
-    /// is answered with `NoTag`.
+    /// is answered with `NoTag`. They are judged in that order: `OpenTime` at either end first, then a reversed range,
+    /// then one outside. A moment [t, t] is a range like any other: it finds the tags at t, and outside those times,
+    /// as [INT64_MAX, INT64_MAX], `NoTag`.
     virtual uint32_t SearchRecordTags(const RecordTagQueryParam& struParam) = 0;
 
     /// Copies the first cached tag with that id. False when there is none.

@@ -104,6 +104,30 @@ TEST_F(DownloadRunTest, NextFileIsDescribedInFullAndTheLastLeavesTheRecordAlone)
     EXPECT_EQ(AskNextFile(struHead, iSequence), "");
 }
 
+TEST_F(DownloadRunTest, FilesThatEndBeforeTheyBeginArePassedOver)
+{
+    const auto endsBeforeItBegins = [this](const char* szName, int64_t tBegin, int64_t tEnd)
+    {
+        RecordFileInfo struFile = vecFiles[0];
+        struFile.strFileName = szName;
+        struFile.tBeginTime = tBegin;
+        struFile.tEndTime = tEnd;
+        return struFile;
+    };
+    // One before the first file, which would be asked from the range's begin, and one lying between a and b.
+    vecFiles.insert(vecFiles.begin() + 1, endsBeforeItBegins("x", T + 150, T + 120));
+    vecFiles.insert(vecFiles.begin(), endsBeforeItBegins("w", T + 80, T + 40));
+    const int32_t iSequence = StartTime(3);
+    EXPECT_STREQ(SentByFile().struFile.szFileName, "a");
+    RunSteps(StepsForAnyDownload);
+
+    EXPECT_EQ(RangesIn("clip"), AllThreeRanges);
+    EXPECT_FALSE(pDownloads->IsDownloading());
+    ASSERT_FALSE(recorder.All().empty());
+    EXPECT_THAT(recorder.All().back(), FieldsAre(0, -1, "", iSequence, -1, 3 * StandIn::DownloadRangeBytes,
+                                                 folder.Path("clip"), 0, 0, 0, 0, SdkHandle));
+}
+
 TEST_F(DownloadRunTest, StatusCodesBecomeStates)
 {
     const int32_t iSequence = StartFile(3);

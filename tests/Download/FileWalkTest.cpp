@@ -53,6 +53,14 @@ TEST(FileWalk, AsksEachFileForWhatItAddsToTheRange)
         {"a next file without a name", {File(5, 20), File(20, 40, 0, ""), File(30, 60)}, 10, 50, "0:10-20 2:30-50 "},
         {"no named file follows", {File(5, 20), File(20, 60, 0, "")}, 10, 50, "0:10-20 "},
         {"a next range from time 0", {File(-10, 0), File(0, 20)}, -5, 50, "0:-5-0 "},
+        {"a first file that ends before it begins", {File(20, 5), File(30, 60)}, 10, 50, "1:10-50 "},
+        {"a next file that ends before it begins",
+         {File(5, 20), File(30, 25), File(25, 60)},
+         10,
+         50,
+         "0:10-20 2:25-50 "},
+        {"only such a file follows", {File(5, 20), File(30, 25)}, 10, 50, "0:10-20 "},
+        {"a next file of a moment", {File(5, 20), File(30, 30), File(40, 60)}, 10, 50, "0:10-20 1:30-30 2:40-50 "},
     };
     for (const auto& test : cases)
     {

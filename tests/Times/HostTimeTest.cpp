@@ -452,6 +452,43 @@ TEST_F(HostTimeTest, ASearchFromTheStartOfInt64FindsItsFilesFromEitherSource)
     }
 }
 
+TEST_F(HostTimeTest, ASearchOfAMomentIsRefusedWhereverItLiesAndOneWhollyOutsideFindsNothing)
+{
+    struct SearchCase
+    {
+        int64_t tBegin, tEnd;
+        int32_t iResult;
+        int64_t nCalls;
+    };
+    const SearchCase cases[] = {
+        {Max, Max, ResultCode::Refused, 0},
+        {Min, Min, ResultCode::Refused, 0},
+        {OpenTime, OpenTime, ResultCode::Refused, 0},
+        {T, T, ResultCode::Refused, 0},
+        {Max, Max - 1, ResultCode::Refused, 0},
+        {Max - 10, Max, ResultCode::NoRecord, 0},
+        {Min, Min + 1, ResultCode::NoRecord, 0},
+        {-10, -2, ResultCode::NoRecord, 0},
+        {T, T + 1, ResultCode::NoRecord, 1},
+        {-5, 0, ResultCode::Refused, 0},
+        {LatestRecordTime, Max, ResultCode::Refused, 0}, // Both hold to a moment.
+    };
+    for (const SearchCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.tBegin) + " " + std::to_string(c.tEnd));
+        RecordQueryParam struParam;
+        struParam.strChannelId = ChannelId;
+        struParam.iRecordSource = RecordSource::Center;
+        struParam.tBeginTime = c.tBegin;
+        struParam.tEndTime = c.tEnd;
+        pData->StartRecordQuery(struParam);
+        EXPECT_EQ(TakeAsked().nCalls, c.nCalls);
+        const std::vector<IRecordDataObserver::Param> vecTold = data.Take();
+        ASSERT_FALSE(vecTold.empty());
+        EXPECT_EQ(vecTold.front().iResult, c.iResult); // The channel's answer.
+    }
+}
+
 TEST_F(HostTimeTest, AReversedRangeIsAnsweredAsEachHeaderSaysWithoutAsking)
 {
     const auto result = [this](auto& observer)
@@ -515,9 +552,20 @@ TEST_F(HostTimeTest, ALockOrTagQueryReadsAsAllTimeOnlyWhenItIsOpen)
         int64_t nCalls;
     };
     const QueryCase cases[] = {
-        {-10, -2, 0, 0}, {Min, Min + 1, 0, 0}, {Min, -2, 0, 0},         {-5, 0, 0, 1},
-        {0, 0, 0, 1},    {T, T + 60, 1, 1},    {T + 61, T + 100, 0, 1}, {OpenTime, OpenTime, 1, 1},
-        {Min, T, 1, 1},  {Min, Max, 1, 1},
+        {-10, -2, 0, 0},
+        {Min, Min + 1, 0, 0},
+        {Min, -2, 0, 0},
+        {-5, 0, 0, 1},
+        {0, 0, 0, 1},
+        {T, T + 60, 1, 1},
+        {T + 61, T + 100, 0, 1},
+        {OpenTime, OpenTime, 1, 1},
+        {Min, T, 1, 1},
+        {Min, Max, 1, 1},
+        // A moment is a range of a lock or tag query: one outside the bounds finds nothing without asking.
+        {Max, Max, 0, 0},
+        {Min, Min, 0, 0},
+        {T, T, 1, 1},
     };
     for (const QueryCase& c : cases)
     {

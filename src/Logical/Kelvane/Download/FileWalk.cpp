@@ -1,6 +1,7 @@
 #include "Download/FileWalk.h"
 
 #include "Frame/FileRequest.h"
+#include "Frame/HostTime.h"
 
 #include <algorithm>
 
@@ -32,7 +33,9 @@ std::optional<PlaybackFileParam> FindFile(const std::vector<RecordFileInfo>& vec
     for (size_t i = nFrom; i < vecFiles.size(); ++i)
     {
         const RecordFileInfo& struFile = vecFiles[i];
-        if (!IsSkipped(struFile) && pfnMeets(struFile, tBegin, tEnd))
+        // A file that ends before it begins holds nothing to ask for: passed over like a skipped one.
+        if (!IsSkipped(struFile) && !IsReversed(struFile.tBeginTime, struFile.tEndTime) &&
+            pfnMeets(struFile, tBegin, tEnd))
         {
             PlaybackFileParam struParam = MakeFileParam(struFile);
             struParam.iFileIndex = static_cast<int32_t>(i);

@@ -175,7 +175,8 @@ int32_t CRecordData::RecordQueryRecords(const RecordQueryRecordsReq& struReq, Re
                 struDevice.struTimeZone.iDst);
     KELVANE_LOG(Info, "converttime:tBeginTime=%d tEndTime=%d", static_cast<int32_t>(tUtcBegin),
                 static_cast<int32_t>(tUtcEnd));
-    if (IsReversed(struReq.tBeginTime, struReq.tEndTime))
+    // A moment or a reversed range is refused wherever it lies, before it is asked whether any recording can be there.
+    if (struReq.tBeginTime >= struReq.tEndTime)
     {
         return ResultCode::Refused;
     }
