@@ -57,8 +57,9 @@ public:
     /// An appended answer replaces a set of the same channel and range that ends at the same time. When either of the
     /// two partly failed, it also replaces one that was asked of the same record source, whatever the platform fell
     /// back to, or whose records come from the same record sources; any other set is kept beside it.
-    /// One that partly failed never displaces a complete set. The first append into an empty or cleared result gives
-    /// it the range of the search; a later one widens it. A merge keeps the range, and keeps each set sorted by begin,
+    /// One that partly failed never displaces a complete set. The first append into an empty or cleared result, or
+    /// into one whose range is (0, 0), as a batch search and the alarm records leave it, gives it the range of the
+    /// search; a later one widens it. A merge keeps the range, and keeps each set sorted by begin,
     /// the merged records after cached ones that begin with them. A set that found no record takes the merged records
     /// and, unless it failed, becomes `Ok`.
     virtual uint32_t StartRecordQuery(const RecordQueryParam& struParam) = 0;

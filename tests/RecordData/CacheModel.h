@@ -27,7 +27,9 @@ struct CacheModel
         }
         if (!param.bMerge)
         {
-            const bool bWiden = param.bAppend && !raw.vecAllRecordFiles.empty();
+            // A batch leaves the range (0, 0), which no search can ask: an append takes its own range then.
+            const bool bWiden =
+                param.bAppend && !raw.vecAllRecordFiles.empty() && (raw.tBeginTime != 0 || raw.tEndTime != 0);
             raw.tBeginTime = bWiden ? std::min(raw.tBeginTime, param.tBeginTime) : param.tBeginTime;
             raw.tEndTime = bWiden ? std::max(raw.tEndTime, param.tEndTime) : param.tEndTime;
         }

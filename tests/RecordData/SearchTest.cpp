@@ -357,6 +357,48 @@ TEST_F(SearchTest, TheFirstAppendIntoAnEmptyResultTakesItsRange)
     EXPECT_EQ(range(), std::pair(March1 + Day, March1 + 2 * Day));
 }
 
+TEST_F(SearchTest, AnAppendAfterABatchOrAlarmRecordsTakesItsOwnRange)
+{
+    Store(March1, March1 + 9);
+    const auto alarmRecords = [&]
+    {
+        AnswerNext("ZORVA_QueryAlarmRecord",
+                   [](RecordAnswer& struAnswer)
+                   {
+                       struAnswer.struHeader.iEntryCount = 1;
+                       struAnswer.struEntries[0].tBeginTime = Utc(March1);
+                       struAnswer.struEntries[0].tEndTime = Utc(March1 + 9);
+                   });
+        pData->QueryAlarmRecords(ChannelId);
+    };
+    const auto batch = [&] { pData->BatchStartRecordQuery({Query(March1, March1 + Day)}); };
+    const std::function<void()> leaveNoRange[] = {batch, alarmRecords};
+    const auto range = [&] { return std::pair(Result().tBeginTime, Result().tEndTime); };
+    for (const auto& leave : leaveNoRange)
+    {
+        pData->ClearRecords();
+        leave();
+        RunAll();
+        pData->SetRecordFilterAlarmTypes({}); // Alarm records reach the lookups once a filter is set.
+        ASSERT_FALSE(Result().vecAllRecordFiles.empty());
+        EXPECT_EQ(range(), (std::pair<int64_t, int64_t>(0, 0)));
+
+        RecordQueryParam struParam = Query(March1 + Day, March1 + 2 * Day);
+        struParam.bMerge = 1; // A merge keeps the range, as it did.
+        Search(struParam);
+        EXPECT_EQ(range(), (std::pair<int64_t, int64_t>(0, 0)));
+
+        struParam.bMerge = 0;
+        struParam.bAppend = 1;
+        Search(struParam);
+        EXPECT_EQ(range(), std::pair(March1 + Day, March1 + 2 * Day));
+        struParam.tBeginTime = March1 - Day;
+        struParam.tEndTime = March1;
+        Search(struParam); // A later append widens it.
+        EXPECT_EQ(range(), std::pair(March1 - Day, March1 + 2 * Day));
+    }
+}
+
 TEST_F(SearchTest, AMergedRecordTakesItsPlaceByBegin)
 {
     constexpr int64_t Hour = 3600;

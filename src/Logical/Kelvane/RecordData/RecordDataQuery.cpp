@@ -59,7 +59,9 @@ void PrepareForOneChannel(CRecordCache& cache, const RecordQueryParam& struParam
         return;
     }
     RecordFileSet& struHead = cache.RawHead();
-    if (struParam.bMerge == 0 && !cache.HasChannelSets())
+    // A batch or an alarm answer stores (0, 0), which no search can have asked, so there is nothing to widen either.
+    const bool bNoRange = struHead.tBeginTime == 0 && struHead.tEndTime == 0;
+    if (struParam.bMerge == 0 && (!cache.HasChannelSets() || bNoRange))
     {
         // Nothing was searched that the range could take in.
         struHead.tBeginTime = struParam.tBeginTime;
