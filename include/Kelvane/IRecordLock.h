@@ -161,8 +161,9 @@ public:
     ///   decimal number and for a file without a name, `NoChannel` for a file without a channel.
     /// - `ForceUnlock`: one result for the first lock item, always `ForceRefused`, its times as decimal seconds.
     ///
-    /// A lock by time is held to the times a recording can have (RecordFile.h). One whose begin is after its end is
-    /// not asked of the platform: its `OwnResult` is `Refused`.
+    /// A lock by time is held to the times a recording can have (RecordFile.h). One whose begin is after its end, or
+    /// one that lies wholly outside those times, as [-100, -50], is not asked of the platform: its `OwnResult` is
+    /// `Refused`. A range that overlaps those times is held to them and asked.
     ///
     /// A destroy of the object drops the operations that are still queued, and nothing is notified: wait for the
     /// `OwnResult` of a change that matters before destroying.

@@ -5,6 +5,7 @@
 #include <StandIn/Recordings.h>
 
 #include <cstring>
+#include <limits>
 
 namespace Kelvane::Testing
 {
@@ -71,6 +72,46 @@ TEST_F(LockOperateTest, LockByTimeTakesTheFirstItemAndLeavesTheCacheAlone)
     EXPECT_TRUE(WasCalledWith(platform, "ZORVA_LockRecord",
                               LockByTimeRecord{"dev1$1$0$3", 6, {}, Utc(March5), Utc(March5 + Hour), "remark", {}}));
     EXPECT_THAT(Cache().vecLockGroups.at(0).vecLockInfos, IsEmpty());
+}
+
+TEST_F(LockOperateTest, ALockByTimeOfNoTimeARecordingCanHaveIsRefusedWithoutThePlatform)
+{
+    constexpr int64_t Min = std::numeric_limits<int64_t>::min();
+    constexpr int64_t Max = std::numeric_limits<int64_t>::max();
+    struct LockCase
+    {
+        int64_t tBegin, tEnd;
+        int32_t iResult;
+        std::pair<int64_t, int64_t> sent; ///< (0, 0) when nothing is asked.
+    };
+    const LockCase cases[] = {
+        {-100, -50, ResultCode::Refused, {}},
+        {Min, Min + 1, ResultCode::Refused, {}},
+        {LatestRecordTime + 1, Max, ResultCode::Refused, {}},
+        {March5 + 1, March5, ResultCode::Refused, {}}, // Reversed.
+        {-100, March5, 0, {Utc(EarliestRecordTime), Utc(March5)}},
+        {-100, EarliestRecordTime, 0, {Utc(EarliestRecordTime), Utc(EarliestRecordTime)}},
+        {March5, Max, 0, {Utc(March5), Utc(LatestRecordTime)}},
+        {LatestRecordTime, Max, 0, {Utc(LatestRecordTime), Utc(LatestRecordTime)}},
+        {March5, March5, 0, {Utc(March5), Utc(March5)}},
+    };
+    for (const LockCase& c : cases)
+    {
+        SCOPED_TRACE(std::to_string(c.tBegin) + " " + std::to_string(c.tEnd));
+        platform.ClearCalls();
+        listItems = {{"", ChannelId, c.tBegin, c.tEnd}};
+        EXPECT_EQ(Operate(1), 0);
+        EXPECT_EQ(ExpectOne(0, c.iResult, "", 0, 1).strLockId.empty(), c.iResult != 0);
+        const auto vecCalls = platform.Calls("ZORVA_LockRecord");
+        if (c.iResult != 0)
+        {
+            EXPECT_TRUE(vecCalls.empty());
+            continue;
+        }
+        ASSERT_EQ(vecCalls.size(), 1U);
+        const auto struRecord = vecCalls[0].Record<LockByTimeRecord>(1);
+        EXPECT_EQ(std::pair(struRecord.tBeginTime, struRecord.tEndTime), c.sent);
+    }
 }
 
 TEST_F(LockOperateTest, ALongRemarkIsCutAfterItsLastWholeCharacter)

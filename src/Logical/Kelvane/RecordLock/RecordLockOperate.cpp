@@ -117,7 +117,9 @@ int32_t CRecordLock::RecordLockRecord(const RecordLockRecordReq& struReq, Record
         struResult.strFileLockId = LockIdText(iResult, iLockId);
         return iResult;
     }
-    if (IsReversed(struReq.tBeginTime, struReq.tEndTime))
+    // A range that holds no recording is not held into a moment at a bound and locked there.
+    if (IsReversed(struReq.tBeginTime, struReq.tEndTime) ||
+        LiesOutsideRecordTimes(struReq.tBeginTime, struReq.tEndTime))
     {
         return ResultCode::Refused;
     }
