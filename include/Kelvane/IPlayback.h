@@ -342,8 +342,9 @@ public:
     virtual int32_t IsDst() = 0;
     /// The stream mode of the host's video settings when this object was made.
     virtual int32_t GetStreamMode() = 0;
-    /// Notes whether the last start began in daylight-saving time. That is also 1 before any start, for an open range
-    /// and for a device without daylight saving.
+    /// Notes whether the last start began in daylight-saving time, judged where its picture begins: backwards from
+    /// the play time, and for a cloud file at the play time held within the file. That is also 1 before any start, for
+    /// an open range and for a device without daylight saving.
     virtual void UpdateDstFlag() = 0;
 
     /// Has the platform pass the stream on to the receiver of that id, and ends that.

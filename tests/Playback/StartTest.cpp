@@ -262,7 +262,7 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
         {6, 100000, 250000, 260000, 1}, {6, 100000, 120000, 260000, 0}, {9, 250000, 0, 260000, 1},
         {9, 100000, 0, 260000, 0},      {3, 100000, 250000, 260000, 0}, {3, 100000, 250000, -1, 1},
         {9, 100000, 250000, 0, 0},      {6, 250000, 120000, 0, 1},      {9, 100000, -1, 0, 1},
-        {9, 100000, -1, 260000, 1},
+        {9, 100000, -1, 260000, 1},     {9, 250000, 100000, 260000, 1}, {9, 100000, 250000, 120000, 0},
     };
     for (const auto& [iRecordSource, tBeginTime, tPlayTime, tEndTime, iExpected] : files)
     {
@@ -273,6 +273,22 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
         struFile.tEndTime = tEndTime;
         StartFile(struFile);
         EXPECT_EQ(flag(), iExpected) << iRecordSource << " " << tBeginTime << " " << tPlayTime;
+    }
+
+    // Device records by time are judged where the picture begins: backwards, at the play time, whatever the begin.
+    const std::tuple<uint8_t, int64_t, int64_t, int32_t> starts[] = {
+        {1, 0, 240000, 1}, {1, 190000, 240000, 1}, {1, 210000, 240000, 1},
+        {1, 0, 190000, 0}, {0, 0, 240000, 1},      {0, 0, 190000, 0},
+    };
+    for (const auto& [bBackPlay, tBeginTime, tPlayTime, iExpected] : starts)
+    {
+        struRequest.bBackPlay = bBackPlay;
+        struRequest.tBeginTime = tBeginTime;
+        struRequest.tPlayTime = tPlayTime;
+        SetByTime(struRequest, MakeFileSet({{MakeFile(RecordSource::Device, 150000, 260000)}}));
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        TakeEvents();
+        EXPECT_EQ(flag(), iExpected) << int{bBackPlay} << " " << tBeginTime << " " << tPlayTime;
     }
 }
 
