@@ -476,6 +476,15 @@ TEST_F(StartTest, LocalFilePlaysToItsEndWithoutDecodeSettings)
     EXPECT_EQ(r.struCallbacks.pfnMedia, nullptr);
     runtime.AdvanceClock(11000);
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(23, 0), Event(10, 0), Event(3, 0)));
+
+    // What it plays and where it draws are those set when it was started, whatever is set before its task runs.
+    EXPECT_EQ(pPlayback->StartPlayback(), 0);
+    pPlayback->SetLocalPlaybackParam(DisplayValue + 1, {"id", folder.Path("other")});
+    pPlayback->SetStreamParamByFile("other", DisplayValue + 2, PlaybackFileParam{});
+    EXPECT_THAT(TakeEvents(), testing::Contains(Event(23, 0)));
+    const auto s = platform.Calls().back().Record<LocalFileStartRecord>(1);
+    EXPECT_EQ(s.nDisplayValue, DisplayValue);
+    EXPECT_EQ(std::string(s.szFilePath), folder.Path("clip"));
 }
 
 } // namespace
