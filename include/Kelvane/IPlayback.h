@@ -68,8 +68,10 @@ public:
     /// Two values for the platform that every later start carries.
     virtual void SetPlayStartOption(uint32_t iOption1, uint32_t iOption2) = 0;
 
-    /// Posts a query of the channel's rights (`ChannelRights`) and the start of what was set last. After 0, the outcome
-    /// follows as `StartedByTime`, `StartedByFile` or `StartedLocalFile`; it is -1 when a stop came first.
+    /// Posts a query of the channel's rights (`ChannelRights`) and the start of what was set last. What it starts and
+    /// the window it draws in are those set at the call: a setting made after it, even before the platform is asked,
+    /// is for the next start. After 0, the outcome follows as `StartedByTime`, `StartedByFile` or `StartedLocalFile`;
+    /// it is -1 when a stop came first.
     /// Gives -1, and no outcome follows, when no file has the play time and stream type, the record source cannot be
     /// played, a file of the device or of central storage begins after an end that is not open, or a channel is to be
     /// played without a group manager. Does not stop what is playing, which goes on as before when the platform refuses
@@ -342,8 +344,9 @@ public:
     virtual int32_t IsDst() = 0;
     /// The stream mode of the host's video settings when this object was made.
     virtual int32_t GetStreamMode() = 0;
-    /// Notes whether the last start began in daylight-saving time. That is also 1 before any start, for an open range
-    /// and for a device without daylight saving.
+    /// Notes whether the last start began in daylight-saving time, judged where its picture begins: backwards from
+    /// the play time, and for a cloud file at the play time held within the file. That is also 1 before any start, for
+    /// an open range and for a device without daylight saving.
     virtual void UpdateDstFlag() = 0;
 
     /// Has the platform pass the stream on to the receiver of that id, and ends that.

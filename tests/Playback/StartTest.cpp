@@ -262,7 +262,7 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
         {6, 100000, 250000, 260000, 1}, {6, 100000, 120000, 260000, 0}, {9, 250000, 0, 260000, 1},
         {9, 100000, 0, 260000, 0},      {3, 100000, 250000, 260000, 0}, {3, 100000, 250000, -1, 1},
         {9, 100000, 250000, 0, 0},      {6, 250000, 120000, 0, 1},      {9, 100000, -1, 0, 1},
-        {9, 100000, -1, 260000, 1},
+        {9, 100000, -1, 260000, 1},     {9, 250000, 100000, 260000, 1}, {9, 100000, 250000, 120000, 0},
     };
     for (const auto& [iRecordSource, tBeginTime, tPlayTime, tEndTime, iExpected] : files)
     {
@@ -273,6 +273,22 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
         struFile.tEndTime = tEndTime;
         StartFile(struFile);
         EXPECT_EQ(flag(), iExpected) << iRecordSource << " " << tBeginTime << " " << tPlayTime;
+    }
+
+    // Device records by time are judged where the picture begins: backwards, at the play time, whatever the begin.
+    const std::tuple<uint8_t, int64_t, int64_t, int32_t> starts[] = {
+        {1, 0, 240000, 1}, {1, 190000, 240000, 1}, {1, 210000, 240000, 1},
+        {1, 0, 190000, 0}, {0, 0, 240000, 1},      {0, 0, 190000, 0},
+    };
+    for (const auto& [bBackPlay, tBeginTime, tPlayTime, iExpected] : starts)
+    {
+        struRequest.bBackPlay = bBackPlay;
+        struRequest.tBeginTime = tBeginTime;
+        struRequest.tPlayTime = tPlayTime;
+        SetByTime(struRequest, MakeFileSet({{MakeFile(RecordSource::Device, 150000, 260000)}}));
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        TakeEvents();
+        EXPECT_EQ(flag(), iExpected) << int{bBackPlay} << " " << tBeginTime << " " << tPlayTime;
     }
 }
 
@@ -460,6 +476,15 @@ TEST_F(StartTest, LocalFilePlaysToItsEndWithoutDecodeSettings)
     EXPECT_EQ(r.struCallbacks.pfnMedia, nullptr);
     runtime.AdvanceClock(11000);
     EXPECT_THAT(TakeEvents(), ElementsAre(Event(23, 0), Event(10, 0), Event(3, 0)));
+
+    // What it plays and where it draws are those set when it was started, whatever is set before its task runs.
+    EXPECT_EQ(pPlayback->StartPlayback(), 0);
+    pPlayback->SetLocalPlaybackParam(DisplayValue + 1, {"id", folder.Path("other")});
+    pPlayback->SetStreamParamByFile("other", DisplayValue + 2, PlaybackFileParam{});
+    EXPECT_THAT(TakeEvents(), testing::Contains(Event(23, 0)));
+    const auto s = platform.Calls().back().Record<LocalFileStartRecord>(1);
+    EXPECT_EQ(s.nDisplayValue, DisplayValue);
+    EXPECT_EQ(std::string(s.szFilePath), folder.Path("clip"));
 }
 
 } // namespace

@@ -353,7 +353,8 @@ private:
     TRecord MakeStartRecord();
     void ApplyDecodeSettings(int32_t iDecodeMode);
     void AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
-    void StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, uint64_t nChoice);
+    void StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, uint64_t nDisplayValue,
+                                                           const std::string& strFilePath, uint64_t nChoice);
     void QueryChannelRightsToMessageLoopForPlayBackRestSDK();
     void QueryChannelRightsMessageLoopCallbackForSDK();
     void HandleQueryChannelRights();

@@ -403,6 +403,9 @@ void CPlayback::ApplyDecodeSettings(int32_t iDecodeMode)
 
 void CPlayback::AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK()
 {
+    // What plays and where are those set when the host started it, as for a start by file or by time.
+    const uint64_t nDisplayValue = m_pInfo->GetDisplayValue();
+    const std::string strFilePath = m_pInfo->GetLocalFileParam().strFilePath;
     // It chooses nothing, but until it is answered the stream by time may still be the one that plays.
     const uint64_t nBegun = BeginChoice();
     const RunId nRun = JoinRun(PlaybackSource::LocalFile);
@@ -410,7 +413,8 @@ void CPlayback::AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK()
     try
     {
         nChoice = HoldChoice(nBegun);
-        PostToStream(nRun, &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK, *nChoice);
+        PostToStream(nRun, &CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK, nDisplayValue, strFilePath,
+                     *nChoice);
     }
     catch (...) // Memory ran out: nothing was posted.
     {
@@ -427,12 +431,14 @@ void CPlayback::AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK()
     }
 }
 
-void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, uint64_t nChoice)
+void CPlayback::StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, uint64_t nDisplayValue,
+                                                                  const std::string& strFilePath, uint64_t nChoice)
 {
     const auto start = [&]
     {
         auto struRecord = MakeStartRecord<LocalFileStartRecord>();
-        CopyText(struRecord.szFilePath, m_pInfo->GetLocalFileParam().strFilePath);
+        struRecord.nDisplayValue = nDisplayValue;
+        CopyText(struRecord.szFilePath, strFilePath);
         const int32_t iResult = ZORVA_StartPlaybackByLocalFileEx(m_iSdkHandle, &struRecord, SessionId(), nullptr);
         if (iResult != ZORVA_OK)
         {

@@ -90,8 +90,8 @@ int32_t CPlayback::HandlePlaybackByFile(uint64_t nBegun)
 int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, uint64_t nBegun)
 {
     const bool bHasTimes = struFile.tPlayTime != 0 && struFile.tEndTime != 0;
-    PlaybackStartPlaybackByFileReq struReq =
-        MakeCloudFileRequest(m_pInfo->GetChannelId(), struFile, bHasTimes ? CloudOffsetsOf(struFile) : CloudOffsets());
+    const CloudOffsets struOffsets = bHasTimes ? CloudOffsetsOf(struFile) : CloudOffsets();
+    PlaybackStartPlaybackByFileReq struReq = MakeCloudFileRequest(m_pInfo->GetChannelId(), struFile, struOffsets);
     struReq.nDisplayValue = m_pInfo->GetDisplayValue();
 
     // The request has only offsets, so daylight saving is judged here.
@@ -99,10 +99,11 @@ int32_t CPlayback::HandlePlaybackByOSS(const PlaybackFileParam& struFile, uint64
     if (const auto pTree = FindDeviceTree(m_pIGroupManager, m_iSdkHandle);
         pTree && pTree->GetDeviceInfo(struReq.strChannelId, struDevice))
     {
-        // Judged where it plays: without a play time and an end the file plays from its begin. An open play time
-        // counts as daylight-saving time wherever the file plays.
+        // Judged where it plays: at the offset sent from the file's begin, which holds a play time outside the file
+        // within it, and from its begin without a play time and an end. An open play time counts as daylight-saving
+        // time wherever the file plays.
         const int64_t tPlayTime =
-            bHasTimes || struFile.tPlayTime == OpenTime ? struFile.tPlayTime : struFile.tBeginTime;
+            struFile.tPlayTime == OpenTime ? OpenTime : BoundRecordTime(struFile.tBeginTime) + struOffsets.tBegin;
         SetDst(StartsInDst(struDevice, tPlayTime, struFile.tEndTime));
     }
     return AddStartPlaybackByFileToMessageLoopForPlayBackRestSDK(struReq, true, nBegun);

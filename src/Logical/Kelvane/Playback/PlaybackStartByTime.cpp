@@ -105,6 +105,15 @@ void DeleteP2PMapping(int32_t iSdkHandle, const std::optional<std::string>& strK
     }
 }
 
+/// Where the picture begins: a host's backward start of device records plays from its play time towards its begin.
+int64_t FirstPlayedTime(const PlaybackStartPlaybackByTimeReq& struReq)
+{
+    const bool bFromPlayTime = struReq.bBackPlay != 0 && struReq.bContinue == 0 &&
+                               struReq.iRecordSource == RecordSource::Device && struReq.tPlayTime != 0 &&
+                               struReq.tBeginTime != OpenTime;
+    return bFromPlayTime ? struReq.tPlayTime : struReq.tBeginTime;
+}
+
 /// The steps of the start task log under its name.
 #define KELVANE_IN_START_TASK KELVANE_HERE_AS("Kelvane::CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK")
 
@@ -182,7 +191,7 @@ int32_t CPlayback::AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId n
     {
         Dorvik::Device_Info struDevice = FetchDevice(m_pIGroupManager, struReq.strChannelId, m_iSdkHandle);
         // A start of the host's may have begun while a continuation looked up the device.
-        SetDstOfChoice(nBegun, StartsInDst(struDevice, struReq.tBeginTime, struReq.tEndTime));
+        SetDstOfChoice(nBegun, StartsInDst(struDevice, FirstPlayedTime(struReq), struReq.tEndTime));
         nChoice = HoldChoice(nBegun);
         PostToStream(nRun, &CPlayback::StartPlaybackByTimeMessageLoopCallbackForSDK, struReq, std::move(struDevice),
                      *nChoice);
