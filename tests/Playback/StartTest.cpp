@@ -290,6 +290,29 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
         TakeEvents();
         EXPECT_EQ(flag(), iExpected) << int{bBackPlay} << " " << tBeginTime << " " << tPlayTime;
     }
+
+    // Moving on backwards plays the file before from its end, in summer time here though it begins in winter; forwards
+    // the file after from its begin.
+    constexpr int32_t DataOver = 112;
+    struRequest.bContinue = 1;
+    struRequest.tBeginTime = 0;
+    for (const auto& [iRecordSource, bBackPlay, tPlayTime, iExpected] :
+         {std::tuple{RecordSource::Device, uint8_t{1}, int64_t{240000}, 1},
+          std::tuple{RecordSource::Device, uint8_t{0}, int64_t{160000}, 1},
+          std::tuple{RecordSource::Center, uint8_t{1}, int64_t{240000}, 1},
+          std::tuple{RecordSource::Center, uint8_t{0}, int64_t{160000}, 1}})
+    {
+        struRequest.iRecordSource = iRecordSource;
+        struRequest.bBackPlay = bBackPlay;
+        struRequest.tPlayTime = tPlayTime;
+        SetByTime(struRequest, MakeFileSet({{MakeFile(iRecordSource, 150000, 210000),
+                                             MakeFile(iRecordSource, 220000, 260000)}}));
+        EXPECT_EQ(pPlayback->StartPlayback(), 0);
+        TakeEvents();
+        SendMediaEvent(DataOver);
+        EXPECT_EQ(TakeEvents().at(0), Event(PlaybackEvent::StartedByTime, 0)) << int{bBackPlay};
+        EXPECT_EQ(flag(), iExpected) << "moving on, " << iRecordSource << " " << int{bBackPlay};
+    }
 }
 
 TEST_F(StartTest, OnlySomeDevicesAreTriedDirectly)

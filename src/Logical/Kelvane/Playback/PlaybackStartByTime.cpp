@@ -105,13 +105,19 @@ void DeleteP2PMapping(int32_t iSdkHandle, const std::optional<std::string>& strK
     }
 }
 
-/// Where the picture begins: a host's backward start of device records plays from its play time towards its begin.
+/// Where the picture begins, going backwards: at the play time; moving on through device records, whose play time is the
+/// file's begin, at the end of the file before.
 int64_t FirstPlayedTime(const PlaybackStartPlaybackByTimeReq& struReq)
 {
-    const bool bFromPlayTime = struReq.bBackPlay != 0 && struReq.bContinue == 0 &&
-                               struReq.iRecordSource == RecordSource::Device && struReq.tPlayTime != 0 &&
-                               struReq.tBeginTime != OpenTime;
-    return bFromPlayTime ? struReq.tPlayTime : struReq.tBeginTime;
+    if (struReq.bBackPlay == 0 || struReq.tBeginTime == OpenTime)
+    {
+        return struReq.tBeginTime;
+    }
+    if (struReq.bContinue != 0 && struReq.iRecordSource == RecordSource::Device)
+    {
+        return struReq.tEndTime;
+    }
+    return struReq.tPlayTime != 0 ? struReq.tPlayTime : struReq.tBeginTime;
 }
 
 /// The steps of the start task log under its name.
