@@ -63,7 +63,9 @@ public:
     /// Replaces the files; the merged ranges stay as they are. By time from central storage, the playback stays on the
     /// range that it plays or chose, which is also the range that `GetPlaybackFileIndex` names while a file or a local
     /// file plays after it (those starts leave the position where it was); otherwise it finds the file that the
-    /// position names among the new ones, and stays where it was when they lack it. What follows is walked from there.
+    /// position names among the new ones, and stays where it was when they lack it. The kind is that of what played
+    /// or was chosen by time, not of the request stored since: the same holds for what a start that the platform has
+    /// not answered would go back to if refused. What follows is walked from there.
     virtual void UpdateRecordFileSet(const RecordFileSet& struFileSet) = 0;
     /// Two values for the platform that every later start carries.
     virtual void SetPlayStartOption(uint32_t iOption1, uint32_t iOption2) = 0;

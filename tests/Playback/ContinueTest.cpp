@@ -79,6 +79,30 @@ protected:
         return text(r.tBeginTime) + text(r.tPlayTime) + text(r.tEndTime) + r.szFileName;
     }
 
+    /// Every range that a start or a continuation asked for, once the playback has had time to end.
+    Lines Asked()
+    {
+        runtime.AdvanceClock(60000);
+        Lines vecAsked;
+        for (const StandIn::CCall& call : platform.Calls())
+        {
+            if (call.Name() == "ZORVA_StartPlaybackByTimeEx" || call.Name() == ContinueCall)
+            {
+                vecAsked.push_back(Describe(call));
+            }
+        }
+        return vecAsked;
+    }
+
+    /// The set of `Choose` with a file in front, of the same source.
+    RecordFileSet WithAFileInFront(int32_t iRecordSource) const
+    {
+        RecordFileSet struLonger = struSet;
+        std::vector<RecordFileInfo>& vecFiles = struLonger.vecAllRecordFiles[0].vecVeskRecFiles;
+        vecFiles.insert(vecFiles.begin(), MakeFile(iRecordSource, T + 1, T + 5, "z"));
+        return struLonger;
+    }
+
     std::pair<int32_t, int32_t> Position()
     {
         uint32_t iFileIndex = 0;
@@ -740,9 +764,7 @@ TEST_F(ContinueTest, NewSetWhileAStartOrAMoveWaitsForItsAnswerKeepsWhatPlaysAndW
         struRequest.bContinue = 1;
         Start(c.iRecordSource, 12);
         Settle();
-        RecordFileSet struLonger = struSet;
-        std::vector<RecordFileInfo>& vecFiles = struLonger.vecAllRecordFiles[0].vecVeskRecFiles;
-        vecFiles.insert(vecFiles.begin(), MakeFile(c.iRecordSource, T + 1, T + 5, "z"));
+        const RecordFileSet struLonger = WithAFileInFront(c.iRecordSource);
         const auto update = [&] { pPlayback->UpdateRecordFileSet(struLonger); };
         const auto answer = [&](bool bUpdateInCall)
         {
@@ -797,16 +819,63 @@ TEST_F(ContinueTest, NewSetWhileAStartOrAMoveWaitsForItsAnswerKeepsWhatPlaysAndW
         }
         RunAll();
         EXPECT_EQ(Position(), c.struPosition);
-        runtime.AdvanceClock(60000);
+        EXPECT_EQ(Asked(), c.vecAsked);
+        const std::vector<Event> vecEvents = TakeEvents();
+        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(3, 0)), 1);
+        EXPECT_EQ(vecEvents.back(), Event(3, 0));
+    }
+}
+
+TEST_F(ContinueTest, NewSetWhileAStartOfTheOtherSourceWaitsMovesEachPositionByItsOwnKind)
+{
+    // Playing a of one source by time, the host stores a request by time of the other and starts c, which waits in the
+    // queue; the same set with a file in front comes. What plays stands on a merged range for central storage and on
+    // a file of the set for device records, and the start's "before" keeps that kind: a refusal leaves a playing, and
+    // b and c follow it as they would with no start (through the merged ranges, as the request stored says, for
+    // device records); a start that is taken plays c.
+    // With no new set, the same follows.
+    struct Case
+    {
+        int32_t iPlaying;
+        bool bNewSet;
+        bool bRefused;
+        std::pair<int32_t, int32_t> struPosition;
         Lines vecAsked;
-        for (const StandIn::CCall& call : platform.Calls())
+    };
+    const Case cases[] = {
+        {RecordSource::Center, true, true, {0, 0}, {"30 30 33 ", "20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Center, true, false, {3, 0}, {"30 30 33 "}},
+        {RecordSource::Device, true, true, {1, 0}, {"26 30 33 c", "20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Device, true, false, {2, 0}, {"26 30 33 c"}},
+        {RecordSource::Center, false, true, {0, 0}, {"30 30 33 ", "20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Center, false, false, {2, 0}, {"30 30 33 "}},
+        {RecordSource::Device, false, true, {0, 0}, {"26 30 33 c", "20 - 28 b", "26 29 33 c"}},
+        {RecordSource::Device, false, false, {2, 0}, {"26 30 33 c"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.iPlaying << (c.bNewSet ? ", a new set" : ", no new set")
+                                        << (c.bRefused ? ", refused" : ", taken"));
+        NewPlayback();
+        struRequest.bContinue = 1;
+        Start(c.iPlaying, 12);
+        Settle();
+        const RecordFileSet struLonger = WithAFileInFront(c.iPlaying);
+        if (c.bRefused)
         {
-            if (call.Name() == "ZORVA_StartPlaybackByTimeEx" || call.Name() == ContinueCall)
-            {
-                vecAsked.push_back(Describe(call));
-            }
+            platform.FailNext("ZORVA_StartPlaybackByTimeEx", StandIn::PlatformError::NotFound);
         }
-        EXPECT_EQ(vecAsked, c.vecAsked);
+        struRequest.iRecordSource = c.iPlaying == RecordSource::Center ? RecordSource::Device : RecordSource::Center;
+        struRequest.tPlayTime = T + 30;
+        pPlayback->SetStreamParamByTime(ChannelId, DisplayValue, struRequest);
+        pPlayback->StartPlayback();
+        if (c.bNewSet)
+        {
+            pPlayback->UpdateRecordFileSet(struLonger);
+        }
+        RunAll();
+        EXPECT_EQ(Position(), c.struPosition);
+        EXPECT_EQ(Asked(), c.vecAsked);
         const std::vector<Event> vecEvents = TakeEvents();
         EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(3, 0)), 1);
         EXPECT_EQ(vecEvents.back(), Event(3, 0));

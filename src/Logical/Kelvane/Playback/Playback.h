@@ -343,6 +343,10 @@ private:
     void LeaveRun(RunId nRun, PlaybackSource enumSource);
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
+    /// Whether the position is an entry of the merged list rather than a file of the record-file set.
+    bool NamesMergedRange(PlayPosition struPosition) const;
+    /// Whether what plays by time moves on through the merged list rather than the files of the set.
+    bool WalksMergedRanges(const PlaybackByTimeParam& struRequest) const;
     void SetDst(bool bDst);
     /// The same for the start that began that choice, once another start may have begun since.
     void SetDstOfChoice(uint64_t nBegun, bool bDst);

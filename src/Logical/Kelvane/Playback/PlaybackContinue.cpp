@@ -16,6 +16,29 @@ constexpr int32_t None = -1;
 constexpr int32_t PastLast = -2;
 } // namespace WalkResult
 
+/// The position on the merged list. One on a file of the set, which a stream of device records wrote before a request
+/// by time of central storage was stored, stands on the merged range that holds that file.
+PlayPosition OnMergedList(const MergedRanges& vecRanges, const RecordFileSet& struSet, PlayPosition struPosition)
+{
+    const RecordFileInfo* pFile =
+        struPosition.enumKind == PlayPosition::Kind::File ? FileAt(struSet, struPosition) : nullptr;
+    if (pFile == nullptr)
+    {
+        return struPosition;
+    }
+    const auto holds = [pFile](const RecordFileInfo& struRange)
+    {
+        return struRange.iFileKey == pFile->iFileKey && struRange.strFileName == pFile->strFileName &&
+               struRange.tBeginTime <= pFile->tBeginTime && pFile->tEndTime <= struRange.tEndTime;
+    };
+    const auto it = std::find_if(vecRanges.begin(), vecRanges.end(), holds);
+    if (it == vecRanges.end())
+    {
+        return struPosition;
+    }
+    return {static_cast<int32_t>(it - vecRanges.begin()), 0, PlayPosition::Kind::MergedRange};
+}
+
 /// Whether a walk can leave the position at all. Backwards, nothing comes before the first entry of the merged list,
 /// nor before the first file of the first channel set; from the first file of a later set the walk goes on into the
 /// sets before. Logs for the caller when it cannot.
@@ -121,7 +144,7 @@ std::optional<std::pair<PlaybackStartPlaybackByTimeReq, uint64_t>> CPlayback::Mo
         return std::nullopt;
     }
     const PlaybackByTimeParam struRequest = m_pInfo->GetByTimeParam();
-    const bool bCenter = struRequest.iRecordSource == RecordSource::Center;
+    const bool bCenter = WalksMergedRanges(struRequest);
     if (!bCenter && !MovesOnByFile(struRequest))
     {
         return std::nullopt;
@@ -188,7 +211,7 @@ int32_t CPlayback::GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, 
                                         int64_t& tPlayTime)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    const PlayPosition struPosition = m_pInfo->GetPlayPosition();
+    const PlayPosition struPosition = OnMergedList(m_vecVeskRecFiles, m_struRecordFileSet, m_pInfo->GetPlayPosition());
     if (struRequest.bNoNext != 0 || m_vecVeskRecFiles.empty() ||
         !CanLeave(KELVANE_HERE, struPosition, struRequest, false))
     {
@@ -203,14 +226,14 @@ int32_t CPlayback::GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, 
     }
     if (!struNext)
     {
-        SetPlayPosition({PlayPosition::None, PlayPosition::None});
+        SetPlayPosition({PlayPosition::None, PlayPosition::None, PlayPosition::Kind::MergedRange});
         KELVANE_LOG(Info, "Is last file, iIndex = %d", std::max(iRanges, struPosition.iCurFileIndex + 1));
         return WalkResult::PastLast;
     }
 
     struRange = At(m_vecVeskRecFiles, struNext->iIndex);
     tPlayTime = struNext->tPlayTime;
-    SetPlayPosition({struNext->iIndex, 0});
+    SetPlayPosition({struNext->iIndex, 0, PlayPosition::Kind::MergedRange});
     KELVANE_LOG(Info, "tPlayTime = %d, tBeginTime = %d, tEndTime = %d, iIndex = %d, vecVeskRecFiles = %d",
                 static_cast<int32_t>(tPlayTime), static_cast<int32_t>(struRange.tBeginTime),
                 static_cast<int32_t>(struRange.tEndTime), struNext->iIndex, iRanges);
@@ -220,7 +243,7 @@ int32_t CPlayback::GetNextPlaybackRange(const PlaybackByTimeParam& struRequest, 
 bool CPlayback::IsNextPlaybackRangeFinal(const PlaybackByTimeParam& struRequest)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    const PlayPosition struPosition = m_pInfo->GetPlayPosition();
+    const PlayPosition struPosition = OnMergedList(m_vecVeskRecFiles, m_struRecordFileSet, m_pInfo->GetPlayPosition());
     return struRequest.bNoNext != 0 || m_vecVeskRecFiles.empty() ||
            !CanLeave(KELVANE_HERE, struPosition, struRequest, false) ||
            !FindNextRange(m_vecVeskRecFiles, struPosition.iCurFileIndex, struRequest.bBackPlay != 0);
@@ -254,6 +277,13 @@ int32_t CPlayback::GetPlaybackNextFileParam(const PlaybackByTimeParam& struReque
     return WalkResult::Found;
 }
 
+bool CPlayback::WalksMergedRanges(const PlaybackByTimeParam& struRequest) const
+{
+    // A stream on a merged range goes on through the merged ranges, whatever was stored since.
+    return struRequest.iRecordSource == RecordSource::Center ||
+           m_pInfo->GetPlayPosition().enumKind == PlayPosition::Kind::MergedRange;
+}
+
 bool CPlayback::HasMoreToPlay()
 {
     if (PlayingSource() != PlaybackSource::ByTime || m_bLastPlays)
@@ -261,7 +291,7 @@ bool CPlayback::HasMoreToPlay()
         return false;
     }
     const PlaybackByTimeParam struRequest = m_pInfo->GetByTimeParam();
-    if (struRequest.iRecordSource == RecordSource::Center)
+    if (WalksMergedRanges(struRequest))
     {
         return !IsNextPlaybackRangeFinal(struRequest);
     }

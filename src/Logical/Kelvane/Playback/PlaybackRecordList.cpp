@@ -28,27 +28,30 @@ void CPlayback::UpdateListRecordFiles()
 void CPlayback::UpdateRecordFileSet(const RecordFileSet& struFileSet)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
-    // By time from central storage, the position stands on a merged range, and the merged ranges stay. Only a start
-    // by time and its moves write the position, so it still names the range played or chosen last by time while a
-    // file or a local file plays after it.
-    const bool bOnMergedRange = m_pInfo->GetByTimeParam().iRecordSource == RecordSource::Center;
-    if (!bOnMergedRange)
+    // A position on a merged range stays, as the merged ranges do. Only a start by time and its moves write the
+    // position, so it still names the range played or chosen last by time while a file or a local file plays after
+    // it. A position on a file keeps that file under the index it has in the new set. Each position is moved by its
+    // own kind: the one that plays and what a start that waits for its answer would put back may differ. That changes
+    // neither what plays nor what a start chose, so it is no change of the choice.
+    const auto carryOver = [&](PlayPosition& struPosition)
     {
-        // Each file keeps its place under the index it has in the new set. That changes neither what plays nor what a
-        // start chose, so it is no change of the choice, and what a start that waits for its answer would put back
-        // moves with it.
-        const auto carryOver = [&](PlayPosition& struPosition)
+        if (NamesMergedRange(struPosition))
         {
-            if (const RecordFileInfo* pFile = FileAt(m_struRecordFileSet, struPosition))
+            return;
+        }
+        if (const RecordFileInfo* pFile = FileAt(m_struRecordFileSet, struPosition))
+        {
+            if (const auto struMoved = FindSameFile(struFileSet, *pFile))
             {
-                struPosition = FindSameFile(struFileSet, *pFile).value_or(struPosition);
+                struPosition.iCurFileIndex = struMoved->iCurFileIndex;
+                struPosition.iCurFileCount = struMoved->iCurFileCount;
             }
-        };
-        PlayPosition struPosition = m_pInfo->GetPlayPosition();
-        carryOver(struPosition);
-        m_pInfo->SetPlayPosition(struPosition);
-        m_startChoices.ChangeHeldPositions(carryOver);
-    }
+        }
+    };
+    PlayPosition struPosition = m_pInfo->GetPlayPosition();
+    carryOver(struPosition);
+    m_pInfo->SetPlayPosition(struPosition);
+    m_startChoices.ChangeHeldPositions(carryOver);
     m_struRecordFileSet = struFileSet;
 }
 
@@ -78,7 +81,9 @@ int32_t CPlayback::GetPlaybackRange(const PlaybackByTimeParam& struRequest, Reco
     if (struPick.iResult == PickResult::Found)
     {
         struRange = At(m_vecVeskRecFiles, struPick.struPosition.iCurFileIndex);
-        SetPlayPosition(struPick.struPosition);
+        PlayPosition struPosition = struPick.struPosition;
+        struPosition.enumKind = PlayPosition::Kind::MergedRange;
+        SetPlayPosition(struPosition);
     }
     else if (struPick.iResult == PickResult::NoStreamType)
     {
@@ -133,6 +138,14 @@ int32_t CPlayback::IsTimeInDst(int64_t tTime)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     return Common::TimePeriodContains(FetchTimeZone(), tTime) ? 1 : 0;
+}
+
+bool CPlayback::NamesMergedRange(PlayPosition struPosition) const
+{
+    // Nothing has played by time yet: the stored request by time names what its start will write.
+    return struPosition.enumKind == PlayPosition::Kind::Unwritten
+               ? m_pInfo->GetByTimeParam().iRecordSource == RecordSource::Center
+               : struPosition.enumKind == PlayPosition::Kind::MergedRange;
 }
 
 Dorvik::MultiTimeZoneInfo CPlayback::FetchTimeZone() const

@@ -178,7 +178,7 @@ void CPlayback::SetPlayingFile(const PlaybackFileParam& struFile)
 {
     const norv::NMutexGuard lock(m_mutexRecordList);
     m_struFileParam = struFile;
-    SetPlayPosition({struFile.iFileIndex, struFile.iSetIndex});
+    SetPlayPosition({struFile.iFileIndex, struFile.iSetIndex, PlayPosition::Kind::File});
 }
 
 int32_t CPlayback::AddStartPlaybackByTimeToMessageLoopForPlayBackRestSDK(RunId nRun,

@@ -20,8 +20,17 @@ struct PlayPosition
 {
     static constexpr int32_t None = -1;
 
+    /// What the indexes name. Only a start by time and its moves write a position, each of its own kind.
+    enum class Kind : int8_t
+    {
+        Unwritten,
+        File,
+        MergedRange,
+    };
+
     int32_t iCurFileIndex = 0; ///< The file's index in its channel set, or the entry's in the merged list.
     int32_t iCurFileCount = 0; ///< The channel set's index; 0 for the merged list.
+    Kind enumKind = Kind::Unwritten;
 };
 
 /// The item at an index that lies within the list. Indexes are signed, as in a position.
