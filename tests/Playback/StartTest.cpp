@@ -305,8 +305,8 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
         struRequest.iRecordSource = iRecordSource;
         struRequest.bBackPlay = bBackPlay;
         struRequest.tPlayTime = tPlayTime;
-        SetByTime(struRequest, MakeFileSet({{MakeFile(iRecordSource, 150000, 210000),
-                                             MakeFile(iRecordSource, 220000, 260000)}}));
+        SetByTime(struRequest,
+                  MakeFileSet({{MakeFile(iRecordSource, 150000, 210000), MakeFile(iRecordSource, 220000, 260000)}}));
         EXPECT_EQ(pPlayback->StartPlayback(), 0);
         TakeEvents();
         SendMediaEvent(DataOver);

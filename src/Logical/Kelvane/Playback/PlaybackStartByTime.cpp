@@ -105,8 +105,8 @@ void DeleteP2PMapping(int32_t iSdkHandle, const std::optional<std::string>& strK
     }
 }
 
-/// Where the picture begins, going backwards: at the play time; moving on through device records, whose play time is the
-/// file's begin, at the end of the file before.
+/// Where the picture begins, going backwards: at the play time; moving on through device records, whose play time is
+/// the file's begin, at the end of the file before.
 int64_t FirstPlayedTime(const PlaybackStartPlaybackByTimeReq& struReq)
 {
     if (struReq.bBackPlay == 0 || struReq.tBeginTime == OpenTime)
