@@ -5,6 +5,9 @@
 #include "Frame/HostTime.h"
 
 #include <Kelvane/RecordFile.h>
+#include <Kelvane/ResultCode.h>
+
+#include <optional>
 
 namespace Kelvane
 {
@@ -49,6 +52,22 @@ QueryRange FillQueryRange(TRecord& struRecord, const TRequest& struReq, const Do
         struRecord.tEndTime = 1;
     }
     return QueryRange::Ask;
+}
+
+/// What a query answers that is not asked: `Refused` for a reversed range, and `Ok`, with nothing found, for one where
+/// no recording can be. None for a range to ask.
+inline std::optional<int32_t> AnswerWithoutAsking(QueryRange enumRange)
+{
+    switch (enumRange)
+    {
+    case QueryRange::Reversed:
+        return ResultCode::Refused;
+    case QueryRange::NoneCanBe:
+        return ResultCode::Ok;
+    case QueryRange::Ask:
+        break;
+    }
+    return std::nullopt;
 }
 
 } // namespace Kelvane

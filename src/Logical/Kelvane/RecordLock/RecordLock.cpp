@@ -107,14 +107,9 @@ int32_t CRecordLock::RecordQueryLockInfos(const RecordQueryLockInfosReq& struReq
                                           const Dorvik::Device_Info& struDevice) const
 {
     LockQueryRecord struRecord{};
-    switch (MakeQueryRecord(struReq, struDevice, struRecord))
+    if (const std::optional<int32_t> iAnswer = AnswerWithoutAsking(MakeQueryRecord(struReq, struDevice, struRecord)))
     {
-    case QueryRange::Reversed:
-        return ResultCode::Refused;
-    case QueryRange::NoneCanBe:
-        return ResultCode::Ok;
-    case QueryRange::Ask:
-        break;
+        return *iAnswer;
     }
     LockQueryAnswer* pAllocated = nullptr;
     const int32_t iResult = ZORVA_QueryLockRecord(m_iSdkHandle, &struRecord, &pAllocated);

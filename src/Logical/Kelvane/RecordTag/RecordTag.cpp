@@ -109,15 +109,11 @@ int32_t CRecordTag::TagQueryRecordTags(const TagQueryRecordTagsReq& struReq, std
                                        const Dorvik::Device_Info& struDevice) const
 {
     TagQueryRecord struRecord{};
-    switch (
-        MakeQueryRecord(struReq, ResolveRecordSource(struReq.iSource, m_pLocalConfig.Get()), struDevice, struRecord))
+    const int32_t iSource = ResolveRecordSource(struReq.iSource, m_pLocalConfig.Get());
+    if (const std::optional<int32_t> iAnswer =
+            AnswerWithoutAsking(MakeQueryRecord(struReq, iSource, struDevice, struRecord)))
     {
-    case QueryRange::Reversed:
-        return ResultCode::Refused;
-    case QueryRange::NoneCanBe:
-        return ResultCode::Ok;
-    case QueryRange::Ask:
-        break;
+        return *iAnswer;
     }
     TagQueryAnswer* pAllocated = nullptr;
     const int32_t iResult = ZORVA_QueryRecordTag(m_iSdkHandle, &struRecord, &pAllocated, 0);
