@@ -244,6 +244,16 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
         RunAll();
         return !observer.Take().empty();
     };
+    // A start answers when it is refused at once or tells its outcome; it is stopped again for the next case.
+    const auto startAnswers = [this]
+    {
+        const int32_t iResult = pPlayback->StartPlayback();
+        const bool bTold = !TakeParams().empty();
+        pPlayback->StopPlayback();
+        RunAll();
+        recorder.Take();
+        return iResult != ResultCode::Ok || bTold;
+    };
     const Operation operations[] = {
         {"search",
          [&](int64_t tBegin, int64_t tEnd)
@@ -348,23 +358,13 @@ TEST_F(HostTimeTest, EveryOperationAsksWithinTheTimesARecordingCanHaveAndAnswers
              struRequest.iRecordSource = RecordSource::Center;
              struRequest.tPlayTime = tBegin;
              SetByTime(struRequest, MakeFileSet({{File(RecordSource::Center, tBegin, tEnd)}}));
-             const int32_t iResult = pPlayback->StartPlayback();
-             const bool bTold = !TakeParams().empty();
-             pPlayback->StopPlayback();
-             RunAll();
-             recorder.Take();
-             return iResult != ResultCode::Ok || bTold;
+             return startAnswers();
          }},
         {"start by file",
          [&](int64_t tBegin, int64_t tEnd)
          {
              pPlayback->SetStreamParamByFile(ChannelId, DisplayValue, FileParam(RecordSource::Center, tBegin, tEnd));
-             const int32_t iResult = pPlayback->StartPlayback();
-             const bool bTold = !TakeParams().empty();
-             pPlayback->StopPlayback();
-             RunAll();
-             recorder.Take();
-             return iResult != ResultCode::Ok || bTold;
+             return startAnswers();
          }},
         {"cloud check",
          [&](int64_t tBegin, int64_t tEnd)
