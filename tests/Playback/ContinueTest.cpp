@@ -545,9 +545,10 @@ TEST_F(ContinueTest, EndOfRenderingIsReportedOnlyForTheLastRangeOnceItsStreamBeg
         SendMediaEvent(DataOver);
         host.Pool().RunUntilIdle();
         Push(RenderOver);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0)));
+        EXPECT_THAT(TakeEvents(),
+                    ElementsAre(Event(PlaybackEvent::StartedByTime, 0), Event(PlaybackEvent::StreamStarted, 0)));
         Push(RenderOver);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0)));
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::RenderOver, 0)));
     }
 }
 
@@ -624,7 +625,7 @@ TEST_F(ContinueTest, NewSetWithAFileInFrontKeepsWhatPlaysAndWhatFollows)
                                     return *iAnswer != 0 ? *iAnswer : proceed();
                                 });
             pPlayback->StartPlayback();
-            EXPECT_THAT(TakeEvents(), testing::Contains(Event(4, *iAnswer)));
+            EXPECT_THAT(TakeEvents(), testing::Contains(Event(PlaybackEvent::StartedByFile, *iAnswer)));
         }
         else
         {
@@ -821,8 +822,8 @@ TEST_F(ContinueTest, NewSetWhileAStartOrAMoveWaitsForItsAnswerKeepsWhatPlaysAndW
         EXPECT_EQ(Position(), c.struPosition);
         EXPECT_EQ(Asked(), c.vecAsked);
         const std::vector<Event> vecEvents = TakeEvents();
-        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(3, 0)), 1);
-        EXPECT_EQ(vecEvents.back(), Event(3, 0));
+        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::RenderOver, 0)), 1);
+        EXPECT_EQ(vecEvents.back(), Event(PlaybackEvent::RenderOver, 0));
     }
 }
 
@@ -877,8 +878,8 @@ TEST_F(ContinueTest, NewSetWhileAStartOfTheOtherSourceWaitsMovesEachPositionByIt
         EXPECT_EQ(Position(), c.struPosition);
         EXPECT_EQ(Asked(), c.vecAsked);
         const std::vector<Event> vecEvents = TakeEvents();
-        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(3, 0)), 1);
-        EXPECT_EQ(vecEvents.back(), Event(3, 0));
+        EXPECT_EQ(std::count(vecEvents.begin(), vecEvents.end(), Event(PlaybackEvent::RenderOver, 0)), 1);
+        EXPECT_EQ(vecEvents.back(), Event(PlaybackEvent::RenderOver, 0));
     }
 }
 
@@ -895,7 +896,7 @@ TEST_F(ContinueTest, ContinueCarriesUtcCopiesAndReportsARefusal)
                         return 0;
                     });
     SendMediaEvent(DataOver);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 20434)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::StartedByTime, 20434)));
     const auto r = platform.Calls().at(0).Record<PlaybackByTimeStartRecord>(1);
     EXPECT_THAT((std::vector<int64_t>{r.bHasUtcTimes, r.tUtcBeginTime, r.tUtcPlayTime, r.tUtcEndTime}),
                 ElementsAre(1, Utc(T + 20), 0, Utc(T + 28)));
@@ -910,7 +911,9 @@ TEST_F(ContinueTest, RefusedContinueOfTypeNineStopsAndNeverReportsSuccess)
     {
         Start(RecordSource::Center, 12);
         SendMediaEvent(DataOver);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0), Event(5, 0), Event(10, 0)));
+        EXPECT_THAT(TakeEvents(),
+                    ElementsAre(Event(PlaybackEvent::StartedByTime, 0), Event(PlaybackEvent::StreamStarted, 0),
+                                Event(PlaybackEvent::StartedByTime, 0), Event(PlaybackEvent::StreamStarted, 0)));
         platform.OnNextCall("ZORVA_ContinuePlaybackByTimeEx",
                             [=](const StandIn::CCall& call, const auto&)
                             {
@@ -918,7 +921,9 @@ TEST_F(ContinueTest, RefusedContinueOfTypeNineStopsAndNeverReportsSuccess)
                                 return iCallResult;
                             });
         SendMediaEvent(DataOver);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(5, 20434), Event(5, iCallResult != 0 ? 7 : 20434)));
+        EXPECT_THAT(TakeEvents(),
+                    ElementsAre(Event(PlaybackEvent::Stopped, 0), Event(PlaybackEvent::StartedByTime, 20434),
+                                Event(PlaybackEvent::StartedByTime, iCallResult != 0 ? 7 : 20434)));
         EXPECT_FALSE(streams.IsOpen(iSession));
     }
 }
@@ -953,7 +958,7 @@ TEST_F(ContinueTest, EndOfALocalFileEndsThePlaybackWhateverPlayedBeforeIt)
             // The source is set for the next start while the local file plays on to its end.
             SetByTime(struRequest, struSet);
             runtime.AdvanceClock(60000);
-            EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0))) << bByFile << bStop;
+            EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::RenderOver, 0))) << bByFile << bStop;
             EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty()) << bByFile << bStop;
         }
     }
@@ -979,10 +984,11 @@ TEST_F(ContinueTest, StartByTimeThatThePlatformRefusesLeavesTheLocalFilePlayingT
         TakeEvents();
         platform.FailNext("ZORVA_StartPlaybackByTimeEx", StandIn::PlatformError::NotFound);
         Start(RecordSource::Center, tPlayTime);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, StandIn::PlatformError::NotFound))) << tPlayTime;
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::StartedByTime, StandIn::PlatformError::NotFound)))
+            << tPlayTime;
 
         runtime.AdvanceClock(60000);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0))) << tPlayTime;
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::RenderOver, 0))) << tPlayTime;
         EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty()) << tPlayTime;
     }
 }
@@ -1011,7 +1017,7 @@ TEST_F(ContinueTest, EndOfAFilePlayedByFileEndsThePlaybackThoughByTimeIsSetNext)
 
         SetByTime(struRequest, struSet);
         runtime.AdvanceClock(60000);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0))) << struFile.iRecordSource;
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::RenderOver, 0))) << struFile.iRecordSource;
         EXPECT_THAT(platform.Calls(ContinueCall), IsEmpty()) << struFile.iRecordSource;
     }
 }

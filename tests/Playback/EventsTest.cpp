@@ -47,12 +47,12 @@ TEST_F(EventsTest, OnlyKnownMediaEventsOfTheOwnSessionCount)
 TEST_F(EventsTest, OfflineStopsThePlaybackByEitherWay)
 {
     EXPECT_TRUE(streams.GoOffline(iSession));
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(12, -300)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0), Event(PlaybackEvent::StreamOffline, -300)));
     EXPECT_FALSE(streams.IsOpen(iSession));
     StartStream();
     Push(338);
     EXPECT_THAT(platform.Calls(), IsEmpty()) << "not on the host's thread";
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(12, -300)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0), Event(PlaybackEvent::StreamOffline, -300)));
     EXPECT_FALSE(streams.IsOpen(iSession));
 }
 
@@ -63,7 +63,7 @@ TEST_F(EventsTest, LateOfflineOfAStoppedStreamEndsNoRunWhoseStartThePlatformRefu
     Settle();
     platform.FailNext("ZORVA_StartPlaybackByTimeEx", StandIn::PlatformError::NotFound);
     pPlayback->StartPlayback();
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, StandIn::PlatformError::NotFound)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::StartedByTime, StandIn::PlatformError::NotFound)));
 
     c.pfnMediaEvent(100, 0, iSession, c.pMediaEventUser);
     EXPECT_THAT(TakeEvents(), IsEmpty());
@@ -114,7 +114,9 @@ TEST_F(EventsTest, LocalEventsCarryTheFilesId)
     }
     RunAll();
     EXPECT_THAT(recorder.Each(&Param::strChannelId), testing::Each("id"));
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(24, 107), Event(25, 108), Event(26, 109)));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(Event(PlaybackEvent::LocalFile107, 107), Event(PlaybackEvent::LocalFile108, 108),
+                            Event(PlaybackEvent::LocalFile109, 109)));
 }
 
 TEST_F(EventsTest, EachPushBecomesItsEventForItsOwnSessionOnly)
@@ -182,7 +184,7 @@ TEST_F(EventsTest, OneShotEventComesOncePerArming)
     EXPECT_TRUE(pPlayback->OnceNotifyEnable(true));
     Push(110);
     Push(110);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(28, 0)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::OnceNotify, 0)));
 
     pPlayback->OnceNotifyEnable(true);
     pPlayback->OnceNotifyEnable(false);
@@ -190,7 +192,7 @@ TEST_F(EventsTest, OneShotEventComesOncePerArming)
     pPlayback->OnceNotifyEnable(true);
     pPlayback->StopPlayback();
     Push(110);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0)));
 }
 
 } // namespace

@@ -816,9 +816,13 @@ TEST_F(RefusedStartTest, EndOfRenderingOfTheOldStreamDuringAnAnsweredStartEndsNo
     platform.DuringNext("ZORVA_StartPlaybackByTimeEx", [&] { runtime.AdvanceClock(1000); });
     pPlayback->StartPlayback();
     RunAll();
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0))) << "the old stream ended in the call";
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(Event(PlaybackEvent::StartedByTime, 0), Event(PlaybackEvent::StreamStarted, 0)))
+        << "the old stream ended in the call";
     runtime.AdvanceClock(60000);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, 0), Event(10, 0), Event(3, 0))) << "the new one plays to its end";
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::StartedByTime, 0),
+                                          Event(PlaybackEvent::StreamStarted, 0), Event(PlaybackEvent::RenderOver, 0)))
+        << "the new one plays to its end";
 }
 
 TEST_F(RefusedStartTest, EndOfRenderingDuringAStartsCallIsDecidedAsThePushItself)

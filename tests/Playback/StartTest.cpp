@@ -428,7 +428,7 @@ TEST_F(StartTest, ByFileConvertsTheTimesOfADeviceFile)
     pPlayback->UpdateLastFileTime(30000, 30600);
     EXPECT_EQ(pPlayback->StartPlayback(), 0);
     const Param struParam = TakeParams().at(0);
-    EXPECT_EQ(Event(struParam.iEvent, struParam.iResult), Event(4, 0));
+    EXPECT_EQ(Event(struParam.iEvent, struParam.iResult), Event(PlaybackEvent::StartedByFile, 0));
     EXPECT_EQ(struParam.strChannelId, ChannelId);
 
     const auto r = LastByFile();
@@ -440,7 +440,7 @@ TEST_F(StartTest, ByFileConvertsTheTimesOfADeviceFile)
     EXPECT_THAT(platform.Calls("ZORVA_GetSecurityKey"), IsEmpty());
 
     platform.Fail("ZORVA_StartPlaybackByFileEx", 8);
-    EXPECT_THAT(StartFile(struFile), ElementsAre(Event(4, 8)));
+    EXPECT_THAT(StartFile(struFile), ElementsAre(Event(PlaybackEvent::StartedByFile, 8)));
     EXPECT_EQ(platform.Calls("ZORVA_SetDecode").size(), 1U);
 }
 
@@ -455,13 +455,15 @@ TEST_F(StartTest, CloudFileGoesByOffsetsAndPlaysEvenWithoutItsKey)
 
     struFile.tPlayTime = 1030;
     struFile.strSecurityKeyId = "k7";
-    EXPECT_THAT(StartFile(struFile), ElementsAre(Event(4, 0), Event(10, 0)));
+    EXPECT_THAT(StartFile(struFile),
+                ElementsAre(Event(PlaybackEvent::StartedByFile, 0), Event(PlaybackEvent::StreamStarted, 0)));
     EXPECT_STREQ(LastByFile().szTimeText, "30-600");
     EXPECT_EQ(LastByFile().nDisplayValue, DisplayValue);
     for (const int32_t iKeyResult : {0, 3}) // 0 leaves the key empty.
     {
         platform.FailNext("ZORVA_GetSecurityKey", iKeyResult);
-        EXPECT_THAT(StartFile(struFile), ElementsAre(Event(4, -107320), Event(10, 0)));
+        EXPECT_THAT(StartFile(struFile),
+                    ElementsAre(Event(PlaybackEvent::StartedByFile, -107320), Event(PlaybackEvent::StreamStarted, 0)));
     }
     EXPECT_TRUE(Logged(6, "ZORVA_GetSecurityKey failed. Error Code: 3,VkekID:k7"));
     EXPECT_FALSE(LogContains("key-of-"));
@@ -474,12 +476,14 @@ TEST_F(StartTest, CloudFileGoesByOffsetsAndPlaysEvenWithoutItsKey)
             platform.FailNext("ZORVA_GetSecurityKey", *iKeyResult);
         }
         platform.FailNext("ZORVA_StartPlaybackByFileEx", 8);
-        EXPECT_THAT(StartFile(struFile), ElementsAre(Event(4, 8))) << iKeyResult.value_or(-1);
+        EXPECT_THAT(StartFile(struFile), ElementsAre(Event(PlaybackEvent::StartedByFile, 8)))
+            << iKeyResult.value_or(-1);
     }
     // A stop during the call undoes a start that lacks its key too.
     platform.FailNext("ZORVA_GetSecurityKey", 3);
     platform.DuringNext("ZORVA_StartPlaybackByFileEx", [&] { pPlayback->StopPlayback(); });
-    EXPECT_THAT(StartFile(struFile), ElementsAre(Event(8, 0), Event(4, -1)));
+    EXPECT_THAT(StartFile(struFile),
+                ElementsAre(Event(PlaybackEvent::Stopped, 0), Event(PlaybackEvent::StartedByFile, -1)));
 }
 
 TEST_F(StartTest, LocalFilePlaysToItsEndWithoutDecodeSettings)
@@ -488,7 +492,7 @@ TEST_F(StartTest, LocalFilePlaysToItsEndWithoutDecodeSettings)
     const CTempFolder folder;
     pPlayback->SetLocalPlaybackParam(DisplayValue, {"id", folder.Path("clip")});
     EXPECT_EQ(pPlayback->StartPlayback(), 0);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(23, StandIn::PlatformError::NotFound)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::StartedLocalFile, StandIn::PlatformError::NotFound)));
 
     folder.Write("clip");
     pPlayback->StartPlayback();
@@ -498,13 +502,14 @@ TEST_F(StartTest, LocalFilePlaysToItsEndWithoutDecodeSettings)
     ExpectOptions(r);
     EXPECT_EQ(r.struCallbacks.pfnMedia, nullptr);
     runtime.AdvanceClock(11000);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(23, 0), Event(10, 0), Event(3, 0)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::StartedLocalFile, 0),
+                                          Event(PlaybackEvent::StreamStarted, 0), Event(PlaybackEvent::RenderOver, 0)));
 
     // What it plays and where it draws are those set when it was started, whatever is set before its task runs.
     EXPECT_EQ(pPlayback->StartPlayback(), 0);
     pPlayback->SetLocalPlaybackParam(DisplayValue + 1, {"id", folder.Path("other")});
     pPlayback->SetStreamParamByFile("other", DisplayValue + 2, PlaybackFileParam{});
-    EXPECT_THAT(TakeEvents(), testing::Contains(Event(23, 0)));
+    EXPECT_THAT(TakeEvents(), testing::Contains(Event(PlaybackEvent::StartedLocalFile, 0)));
     const auto s = platform.Calls().back().Record<LocalFileStartRecord>(1);
     EXPECT_EQ(s.nDisplayValue, DisplayValue);
     EXPECT_EQ(std::string(s.szFilePath), folder.Path("clip"));

@@ -157,7 +157,8 @@ TEST_F(StopTest, LocalFileStopsInOneCallWhoseResultIsReported)
     Settle();
     pPlayback->StopPlayback();
     pPlayback->StopPlayback();
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(8, StandIn::PlatformError::NotFound)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0),
+                                          Event(PlaybackEvent::Stopped, StandIn::PlatformError::NotFound)));
     EXPECT_THAT(platform.CallNames(), ElementsAre("ZORVA_StopPlayback", "ZORVA_StopPlayback"));
 }
 
@@ -193,7 +194,7 @@ TEST_F(StopTest, StopsWhatWasStartedWhateverWasSetSince)
             bStartNext ? Start(enumNext) : Set(enumNext);
             Settle();
             pPlayback->StopPlayback();
-            EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+            EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0)));
             ExpectNothingOpen();
         }
     }
@@ -209,11 +210,11 @@ TEST_F(StopTest, FailedStopOfTheLocalFileThatPlaysIsReportedWhateverIsSetNext)
     TakeEvents();
     platform.FailNext("ZORVA_StopPlayback", StandIn::PlatformError::NotFound);
     pPlayback->StopPlayback();
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, StandIn::PlatformError::NotFound)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, StandIn::PlatformError::NotFound)));
 
     Set(Kind::Local); // The stream that the platform kept.
     pPlayback->StopPlayback();
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0)));
 }
 
 TEST_F(StopTest, LocalStartThatThePlatformRefusesLeavesTheStreamToBeStoppedAndReported)
@@ -226,7 +227,7 @@ TEST_F(StopTest, LocalStartThatThePlatformRefusesLeavesTheStreamToBeStoppedAndRe
     TakeEvents();
     pPlayback->StopPlayback();
     RunAll();
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0)));
     ExpectNothingOpen();
 }
 
@@ -261,7 +262,8 @@ TEST_F(StopTest, StopFromAnotherThreadAsALocalStartIsRefusedStopsOnlyTheStreamTh
     Start(Kind::Local);
     RunAll();
     EXPECT_FALSE(stopper.joinable());
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(23, StandIn::PlatformError::NotFound), Event(8, 0)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::StartedLocalFile, StandIn::PlatformError::NotFound),
+                                          Event(PlaybackEvent::Stopped, 0)));
     EXPECT_THAT(platform.Calls("ZORVA_StopPlayback"), IsEmpty());
     ExpectNothingOpen();
 }
@@ -284,8 +286,9 @@ TEST_F(StopTest, StopInsideALocalStartReportsTheStreamThatPlayedBeforeWhateverTh
                                 });
             Start(Kind::Local);
             // An answered start finds its run stopped, stops its stream and says that it did not play.
-            EXPECT_THAT(TakeEvents(),
-                        ElementsAre(Event(8, 0), Event(23, bRefused ? StandIn::PlatformError::NotFound : -1)));
+            EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0),
+                                                  Event(PlaybackEvent::StartedLocalFile,
+                                                        bRefused ? StandIn::PlatformError::NotFound : -1)));
             ExpectNothingOpen();
         }
     }
@@ -297,10 +300,10 @@ TEST_F(StopTest, RefusedContinuationLeavesTheStreamToBeStopped)
     Settle();
     platform.FailNext("ZORVA_ContinuePlaybackByTime", StandIn::PlatformError::NotFound);
     SendMediaEvent(112);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(5, StandIn::PlatformError::NotFound)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::StartedByTime, StandIn::PlatformError::NotFound)));
     Set(Kind::Local);
     pPlayback->StopPlayback();
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0)));
     ExpectNothingOpen();
 }
 
@@ -416,7 +419,9 @@ TEST_F(StopTest, StopOfBothKindsBeforeEitherReachedThePlatformOwesNothingToTheRu
         Start(Kind::Local);
         pPlayback->StopPlayback();
         // Nothing plays, and the local file is the source: its stop answers, as for a session that never started.
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, StandIn::PlatformError::NotFound), Event(5, -1), Event(23, -1)))
+        EXPECT_THAT(TakeEvents(),
+                    ElementsAre(Event(PlaybackEvent::Stopped, StandIn::PlatformError::NotFound),
+                                Event(PlaybackEvent::StartedByTime, -1), Event(PlaybackEvent::StartedLocalFile, -1)))
             << "after " << (enumBefore == Kind::Local ? "a local file" : "a stream");
         ExpectNothingOpen();
     }
@@ -501,13 +506,15 @@ TEST_F(StopTest, WhatTheOldStreamStillSaysTouchesNeitherItNorTheNextOne)
         {
             Start(Kind::Mapped);
             speak();
-            EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(5, 0), Event(10, 0)));
+            EXPECT_THAT(TakeEvents(),
+                        ElementsAre(Event(PlaybackEvent::Stopped, 0), Event(PlaybackEvent::StartedByTime, 0),
+                                    Event(PlaybackEvent::StreamStarted, 0)));
             ExpectPlaying(Kind::Mapped);
         }
         else
         {
             runtime.AdvanceClock(3000);
-            EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0)));
+            EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0)));
             EXPECT_THAT(platform.CallNames(),
                         ElementsAre("ZORVA_StopMediaPlayback", "ZORVA_DelP2PMapping", "ZORVA_StopPlaybackEx"));
         }
@@ -525,7 +532,9 @@ TEST_F(StopTest, StartAskedInTheMiddleOfAnOfflineStopComesAfterItsRelease)
                             RunPoolBackwards();
                         });
     SendMediaEvent(100);
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(12, -300), Event(5, 0), Event(10, 0)));
+    EXPECT_THAT(TakeEvents(),
+                ElementsAre(Event(PlaybackEvent::Stopped, 0), Event(PlaybackEvent::StreamOffline, -300),
+                            Event(PlaybackEvent::StartedByTime, 0), Event(PlaybackEvent::StreamStarted, 0)));
     ExpectPlaying(Kind::Mapped);
 }
 
@@ -548,7 +557,7 @@ TEST_F(StopTest, HostStopInTheMiddleOfAnOfflineStopKeepsWhatFollowsIt)
         EXPECT_THAT(StartResults(), ElementsAre(0));
         ExpectPlaying(Kind::Mapped);
         Push(110);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(28, 0)));
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::OnceNotify, 0)));
         pPlayback->StopPlayback();
     }
 }
@@ -618,7 +627,8 @@ TEST_F(StopTest, StartQueuedBehindAnOfflineEventIsEndedByItAndSaysSo)
     SendMediaEvent(100);
     Start(Kind::Mapped);
     RunPoolBackwards();
-    EXPECT_THAT(TakeEvents(), ElementsAre(Event(8, 0), Event(12, -300), Event(5, -1)));
+    EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::Stopped, 0), Event(PlaybackEvent::StreamOffline, -300),
+                                          Event(PlaybackEvent::StartedByTime, -1)));
     ExpectNothingOpen();
 }
 

@@ -115,7 +115,9 @@ TEST_F(TransportTest, FileStartedAfterItsBeginIsMeasuredAsItsSeeksAre)
         struFile.tEndTime = 13599;
         pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
         EXPECT_EQ(pPlayback->StartPlayback(), 0);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(4, 0), Event(10, 0))) << c.iRecordSource;
+        EXPECT_THAT(TakeEvents(),
+                    ElementsAre(Event(PlaybackEvent::StartedByFile, 0), Event(PlaybackEvent::StreamStarted, 0)))
+            << c.iRecordSource;
         runtime.AdvanceClock(2000);
         EXPECT_EQ(pPlayback->GetPlayedTime(), c.tPlayedAtStart + 2) << c.iRecordSource;
 
@@ -129,7 +131,7 @@ TEST_F(TransportTest, FileStartedAfterItsBeginIsMeasuredAsItsSeeksAre)
         runtime.AdvanceClock(896000);
         EXPECT_THAT(TakeEvents(), IsEmpty()) << c.iRecordSource;
         runtime.AdvanceClock(1500);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(3, 0))) << c.iRecordSource;
+        EXPECT_THAT(TakeEvents(), ElementsAre(Event(PlaybackEvent::RenderOver, 0))) << c.iRecordSource;
     }
 
     // Without a play time, or with one past the end, a cloud file has nothing to play.
@@ -144,7 +146,10 @@ TEST_F(TransportTest, FileStartedAfterItsBeginIsMeasuredAsItsSeeksAre)
         pPlayback->SetStreamParamByFile(ChannelId, 0, struFile);
         pPlayback->StartPlayback();
         runtime.AdvanceClock(500);
-        EXPECT_THAT(TakeEvents(), ElementsAre(Event(4, 0), Event(10, 0), Event(3, 0))) << tPlayTime;
+        EXPECT_THAT(TakeEvents(),
+                    ElementsAre(Event(PlaybackEvent::StartedByFile, 0), Event(PlaybackEvent::StreamStarted, 0),
+                                Event(PlaybackEvent::RenderOver, 0)))
+            << tPlayTime;
     }
 }
 
