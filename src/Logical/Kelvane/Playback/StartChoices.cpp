@@ -83,40 +83,26 @@ std::optional<PlayingChoice> CStartChoices::End(uint64_t nKey, bool bRefused, bo
 
 void CStartChoices::ChangeHeldFiles(const std::function<void(PlaybackFileParam&)>& change)
 {
-    for (auto* pHolds : {&m_mapBegun, &m_mapHolds})
-    {
-        for (auto& [nKey, struHold] : *pHolds)
-        {
-            change(struHold.struBefore.struFile);
-        }
-    }
+    ForEachHold([&](Hold& struHold) { change(struHold.struBefore.struFile); });
 }
 
 void CStartChoices::ChangeHeldPositions(const std::function<void(PlayPosition&)>& change)
 {
-    for (auto* pHolds : {&m_mapBegun, &m_mapHolds})
-    {
-        for (auto& [nKey, struHold] : *pHolds)
-        {
-            change(struHold.struBefore.struPosition);
-        }
-    }
+    ForEachHold([&](Hold& struHold) { change(struHold.struBefore.struPosition); });
 }
 
 bool CStartChoices::ChangeLaterBefores(uint64_t nBegun, const std::function<void(PlayingChoice&)>& change)
 {
     bool bChanged = false;
-    for (auto* pHolds : {&m_mapBegun, &m_mapHolds})
-    {
-        for (auto& [nKey, struHold] : *pHolds)
+    ForEachHold(
+        [&](Hold& struHold)
         {
             if (struHold.nBegun > nBegun)
             {
                 change(struHold.struBefore);
                 bChanged = true;
             }
-        }
-    }
+        });
     return bChanged;
 }
 

@@ -108,6 +108,18 @@ private:
     {
         return struEarlier.nBefore < struLater.nBefore && struLater.nBefore <= struEarlier.nOwn;
     }
+    /// Visits the hold of every start that has begun, whether it has posted its task or not.
+    template <class Visit>
+    void ForEachHold(Visit&& visit)
+    {
+        for (auto* pHolds : {&m_mapBegun, &m_mapHolds})
+        {
+            for (auto& [nKey, struHold] : *pHolds)
+            {
+                visit(struHold);
+            }
+        }
+    }
 
     uint64_t m_nChanges = 0;    ///< Counts the changes of the choice, and the holds, which take their keys from it.
     uint64_t m_nLastChange = 0; ///< The count at the last change of the choice.
