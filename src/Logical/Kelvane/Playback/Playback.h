@@ -310,6 +310,23 @@ private:
     /// either once a start that began after it has been taken, since the stream it goes on from is gone.
     int32_t StartUnlessStopped(RunId nRun, PlaybackSource enumSource, bool bJoinedRun, std::optional<uint64_t> nChoice,
                                const std::function<int32_t()>& start);
+    /// Takes back a start's share of the run's kinds, unless a stop has ended that run.
+    void LeaveRun(RunId nRun, PlaybackSource enumSource);
+
+    void CountPendingStarts(int32_t iChange);
+    PlaybackCallbacks MakeCallbacks() const;
+    /// A start record with all that does not depend on what is played.
+    template <class TRecord>
+    TRecord MakeStartRecord();
+    void ApplyDecodeSettings(int32_t iDecodeMode);
+    void AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
+    void StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, uint64_t nDisplayValue,
+                                                           const std::string& strFilePath, uint64_t nChoice);
+    void QueryChannelRightsToMessageLoopForPlayBackRestSDK();
+    void QueryChannelRightsMessageLoopCallbackForSDK();
+    void HandleQueryChannelRights();
+
+    // PlaybackChoice.cpp
     /// Under the record-list lock: a host's start is choosing or holds its choice, or a start is in its call.
     bool AnyStartUnanswered() const { return m_startChoices.AnyUnanswered(); }
     /// Gives the run of the end of data that was set aside, once no start is unanswered; until then nothing. Takes the
@@ -339,29 +356,11 @@ private:
     /// After a refusal, puts back what was chosen before, unless something has changed the choice since. Gives the run
     /// of an end of data that was set aside, once this start too has been refused and no other is unanswered.
     std::optional<RunId> EndChoice(uint64_t nChoice, bool bRefused, bool bContinuation = false);
-    /// Takes back a start's share of the run's kinds, unless a stop has ended that run.
-    void LeaveRun(RunId nRun, PlaybackSource enumSource);
     /// These two, and `SetPlayingFile`, take the record-list lock and count as a change of the choice.
     void SetPlayPosition(PlayPosition struPosition);
-    /// Whether the position is an entry of the merged list rather than a file of the record-file set.
-    bool NamesMergedRange(PlayPosition struPosition) const;
-    /// Whether what plays by time moves on through the merged list rather than the files of the set.
-    bool WalksMergedRanges(const PlaybackByTimeParam& struRequest) const;
     void SetDst(bool bDst);
     /// The same for the start that began that choice, once another start may have begun since.
     void SetDstOfChoice(uint64_t nBegun, bool bDst);
-    void CountPendingStarts(int32_t iChange);
-    PlaybackCallbacks MakeCallbacks() const;
-    /// A start record with all that does not depend on what is played.
-    template <class TRecord>
-    TRecord MakeStartRecord();
-    void ApplyDecodeSettings(int32_t iDecodeMode);
-    void AddStartPlaybackByLocalFileToMessageLoopForPlayBackRestSDK();
-    void StartPlaybackByLocalFileMessageLoopCallbackForSDK(RunId nRun, uint64_t nDisplayValue,
-                                                           const std::string& strFilePath, uint64_t nChoice);
-    void QueryChannelRightsToMessageLoopForPlayBackRestSDK();
-    void QueryChannelRightsMessageLoopCallbackForSDK();
-    void HandleQueryChannelRights();
 
     // PlaybackStartByTime.cpp
     using ByTimeReq = PlaybackStartPlaybackByTimeReq;
@@ -419,12 +418,16 @@ private:
     void SetPlaybackSpeedMessageLoopCallbackForSDK(const PlaybackOpenSoundReq& struReq, int32_t iScaledSpeed);
 
     // PlaybackRecordList.cpp. The two pickers give a `PickResult`.
+    /// Whether the position is an entry of the merged list rather than a file of the record-file set.
+    bool NamesMergedRange(PlayPosition struPosition) const;
     void UpdateListRecordFiles();
     int32_t GetPlaybackFileParam(const PlaybackByTimeParam& struRequest, PlaybackFileParam& struParam);
     int32_t GetPlaybackRange(const PlaybackByTimeParam& struRequest, RecordFileInfo& struRange);
     Dorvik::MultiTimeZoneInfo FetchTimeZone() const;
 
     // PlaybackContinue.cpp
+    /// Whether what plays by time moves on through the merged list rather than the files of the set.
+    bool WalksMergedRanges(const PlaybackByTimeParam& struRequest) const;
     void OnDataOverNotify(RunId nRun);
     /// Moves the play position on, and gives the start for it with the key of the choice it began. It calls the next
     /// two under the record-list lock.
