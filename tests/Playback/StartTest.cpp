@@ -275,20 +275,24 @@ TEST_F(StartTest, DaylightSavingFlagIsClearOnlyForAKnownStandardTime)
         EXPECT_EQ(flag(), iExpected) << iRecordSource << " " << tBeginTime << " " << tPlayTime;
     }
 
-    // Device records by time are judged where the picture begins: backwards, at the play time, whatever the begin.
-    const std::tuple<uint8_t, int64_t, int64_t, int32_t> starts[] = {
-        {1, 0, 240000, 1}, {1, 190000, 240000, 1}, {1, 210000, 240000, 1},
-        {1, 0, 190000, 0}, {0, 0, 240000, 1},      {0, 0, 190000, 0},
+    // Starts by time are judged where the picture begins: backwards, at the play time, whatever the begin, for
+    // device records and central storage alike.
+    const std::tuple<int32_t, uint8_t, int64_t, int64_t, int32_t> starts[] = {
+        {RecordSource::Device, 1, 0, 240000, 1},      {RecordSource::Device, 1, 190000, 240000, 1},
+        {RecordSource::Device, 1, 210000, 240000, 1}, {RecordSource::Device, 1, 0, 190000, 0},
+        {RecordSource::Device, 0, 0, 240000, 1},      {RecordSource::Device, 0, 0, 190000, 0},
+        {RecordSource::Center, 1, 150000, 240000, 1}, {RecordSource::Center, 1, 150000, 190000, 0},
     };
-    for (const auto& [bBackPlay, tBeginTime, tPlayTime, iExpected] : starts)
+    for (const auto& [iRecordSource, bBackPlay, tBeginTime, tPlayTime, iExpected] : starts)
     {
+        struRequest.iRecordSource = iRecordSource;
         struRequest.bBackPlay = bBackPlay;
         struRequest.tBeginTime = tBeginTime;
         struRequest.tPlayTime = tPlayTime;
-        SetByTime(struRequest, MakeFileSet({{MakeFile(RecordSource::Device, 150000, 260000)}}));
+        SetByTime(struRequest, MakeFileSet({{MakeFile(iRecordSource, 150000, 260000)}}));
         EXPECT_EQ(pPlayback->StartPlayback(), 0);
         TakeEvents();
-        EXPECT_EQ(flag(), iExpected) << int{bBackPlay} << " " << tBeginTime << " " << tPlayTime;
+        EXPECT_EQ(flag(), iExpected) << iRecordSource << " " << int{bBackPlay} << " " << tBeginTime << " " << tPlayTime;
     }
 
     // Moving on backwards plays the file before from its end, in summer time here though it begins in winter; forwards
